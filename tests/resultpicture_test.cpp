@@ -1,0 +1,88 @@
+#include "resultpicture.h"
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using quorvin::immaginerisultato;
+
+struct Caso {
+    const char* nome;
+    double valore;
+    const char* immagine;
+};
+
+class Immagine : public testing::TestWithParam<Caso> { };
+
+TEST_P(Immagine, WritesFiveSignificantDigits)
+{
+    EXPECT_EQ(immaginerisultato(GetParam().valore, "."), GetParam().immagine);
+}
+
+const Caso casi[] = {
+    {"Inductance", 11.253953950494365, "112.54E-01"},
+    {"Capacitance", 2250.790790098873, "225.08E+01"},
+    {"Fifty", 50, "500.00E-01"},
+    {"JustBelowFifty", 49.999999999999986, "500.00E-01"},
+    {"NegativeReactance", -70.71067811865474, "-707.11E-01"},
+    {"Thousandth", 0.001, "100.00E-05"},
+    {"Three", 300, "300.00E+00"},
+    {"Hundred", 100, "100.00E+00"},
+    {"Zero", 0.0, "000.00E+00"},
+    {"NegativeZero", -0.0, "000.00E+00"},
+    {"TieAwayFromZero", 100.125, "100.13E+00"},
+    {"NegativeTieAwayFromZero", -100.125, "-100.13E+00"},
+    {"TieBelowOne", 1.03125, "103.13E-02"},
+    {"TieOfALargeInteger", 1000250, "100.03E+04"},
+    {"TieOddDigit", 100.375, "100.38E+00"},
+    {"TieCarries", 99999.5, "100.00E+03"},
+    {"Carry", 999.996, "100.00E+01"},
+    {"CarryAboveInexactTie", 999.995, "100.00E+01"},
+    {"NoCarry", 999.994, "999.99E+00"},
+    {"ThreeDigitNegativeExponent", 1e-300, "100.00E-302"},
+    {"ThreeDigitPositiveExponent", 1e300, "100.00E+298"},
+    {"ExponentNinetyNine", 1e101, "100.00E+99"},
+    {"ExponentMinusHundred", 1e-98, "100.00E-100"},
+    {"LargestDouble", DBL_MAX, "179.77E+306"},
+    {"SmallestNormal", DBL_MIN, "222.51E-310"},
+    {"SmallestSubnormal", std::numeric_limits<double>::denorm_min(), "494.07E-326"},
+    {"Subnormal", 1e-310, "100.00E-312"},
+    {"NegativeSubnormal", -1e-320, "-999.99E-323"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, Immagine, testing::ValuesIn(casi),
+    [](const testing::TestParamInfo<Caso>& riga) { return std::string(riga.param.nome); });
+
+TEST(ImmagineSeparatore, WritesTheSeparatorItIsGiven)
+{
+    EXPECT_EQ(immaginerisultato(11.253953950494365, ","), "112,54E-01");
+    EXPECT_EQ(immaginerisultato(0, ","), "000,00E+00");
+    EXPECT_EQ(immaginerisultato(-70.71067811865474, "\xD9\xAB"),
+        "-707\xD9\xAB"
+        "11E-01");
+}
+
+TEST(ImmagineSeparatore, IgnoresAnItalianCLocale)
+{
+    const std::string prima = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "it_IT.UTF-8"), nullptr)
+        << "it_IT.UTF-8 is not generated: run scripts/install-deps";
+    const std::string punto = immaginerisultato(2250.790790098873, ".");
+    std::setlocale(LC_ALL, prima.c_str());
+    EXPECT_EQ(punto, "225.08E+01");
+}
+
+TEST(ImmagineNonFinita, HasNoPicture)
+{
+    EXPECT_EQ(immaginerisultato(std::numeric_limits<double>::infinity(), "."), "");
+    EXPECT_EQ(immaginerisultato(-std::numeric_limits<double>::infinity(), "."), "");
+    EXPECT_EQ(immaginerisultato(std::nan(""), "."), "");
+}
+
+} // namespace
