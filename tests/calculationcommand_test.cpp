@@ -1,7 +1,7 @@
 #include "calculationcommand.h"
+#include "pictureshape.h"
 
 #include <array>
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ using quorvin::casellaL;
 using quorvin::casellaRe1;
 using quorvin::casellaRe2;
 
-const std::regex picture{"-?[0-9]{3}[.,][0-9]{2}E[+-][0-9]{2,3}"};
+using quorvin::prova::formaimmagine;
 
 TEST(Calcola, StartValues)
 {
@@ -26,8 +26,8 @@ TEST(Calcola, StartValues)
     EXPECT_EQ(e.caselle[casellaC], "225.08E+01");
     EXPECT_EQ(e.caselle[casellaRe1], "500.00E-01");
     EXPECT_EQ(e.caselle[casellaRe2], "500.00E-01");
-    EXPECT_TRUE(std::regex_match(e.caselle[casellaIm1], picture));
-    EXPECT_TRUE(std::regex_match(e.caselle[casellaIm2], picture));
+    EXPECT_TRUE(formaimmagine(e.caselle[casellaIm1]));
+    EXPECT_TRUE(formaimmagine(e.caselle[casellaIm2]));
     // Rounding leaves imaginary parts far below a picoohm.
     EXPECT_NE(e.caselle[casellaIm1].find("E-1"), std::string::npos);
     EXPECT_FALSE(e.collegamentodiretto);
@@ -65,7 +65,7 @@ TEST_P(Risultati, ShowTheDesignAndItsVerification)
     EXPECT_EQ(e.caselle[casellaRe2], c.Re);
     EXPECT_EQ(e.collegamentodiretto, c.diretto);
     for (const auto& testo : e.caselle) {
-        EXPECT_TRUE(std::regex_match(testo, picture)) << testo;
+        EXPECT_TRUE(formaimmagine(testo)) << testo;
     }
 }
 
