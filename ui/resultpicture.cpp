@@ -80,7 +80,6 @@ std::string immaginerisultato(double valore, std::string_view separatore)
     if (!std::isfinite(valore)) {
         return testo;
     }
-    testo.reserve(16);
     if (valore == 0) {
         testo += "000";
         testo += separatore;
