@@ -1,0 +1,71 @@
+#include "framemark.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include <xcb/xcb.h>
+
+namespace quorvinbench {
+
+std::int64_t monotonicns()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+
+void waitforserver()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) {
+        return;
+    }
+    xcb_connection_t* connessione = x11->connection();
+    // Any request with a reply is a round trip, and the server answers in order.
+    std::free(xcb_get_input_focus_reply(connessione, xcb_get_input_focus(connessione), nullptr));
+}
+
+namespace {
+
+class FirstFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint && !visto) {
+            visto = true;
+            // The top-level window is painted first; its children and the flush
+            // to the server follow within the same event. A queued call runs
+            // only once all of that has returned.
+            QTimer::singleShot(0, this, [] {
+                waitforserver();
+                std::printf("firstframe %lld\n", static_cast<long long>(monotonicns()));
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    bool visto = false;
+};
+
+} // namespace
+
+void reportfirstframe(QWidget& w)
+{
+    w.installEventFilter(new FirstFrame(&w));
+}
+
+} // namespace quorvinbench
