@@ -1,0 +1,68 @@
+#include "windowiconengine.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
+namespace {
+
+QPixmap disegna(const QSize& size)
+{
+    if (size == QSize(16, 16)) {
+        return QPixmap(QStringLiteral(":/quorvin/quorvin-16.png"));
+    }
+    if (size == QSize(32, 32)) {
+        return QPixmap(QStringLiteral(":/quorvin/quorvin-32.png"));
+    }
+    QPixmap immagine(size);
+    immagine.fill(Qt::transparent);
+    QSvgRenderer vettoriale(QStringLiteral(":/quorvin/quorvin.svg"));
+    QPainter pittore(&immagine);
+    vettoriale.render(&pittore);
+    return immagine;
+}
+
+} // namespace
+
+void WindowIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
+{
+    const qreal scala = painter->device()->devicePixelRatioF();
+    painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * scala).toSize(), mode, state));
+}
+
+QPixmap WindowIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    Q_UNUSED(state)
+    if (size.isEmpty()) {
+        return {};
+    }
+    const QString chiave
+        = QStringLiteral("quorvin-icon-%1x%2-%3").arg(size.width()).arg(size.height()).arg(static_cast<int>(mode));
+    QPixmap immagine;
+    if (QPixmapCache::find(chiave, &immagine)) {
+        return immagine;
+    }
+    immagine = disegna(size);
+    if (mode != QIcon::Normal) {
+        // Disabled and selected looks come from the style, as for any icon.
+        QStyleOption opzione;
+        opzione.palette = QApplication::palette();
+        immagine = QApplication::style()->generatedIconPixmap(mode, immagine, &opzione);
+    }
+    QPixmapCache::insert(chiave, immagine);
+    return immagine;
+}
+
+QIconEngine* WindowIconEngine::clone() const
+{
+    return new WindowIconEngine(*this);
+}
+
+QString WindowIconEngine::key() const
+{
+    return QStringLiteral("WindowIconEngine");
+}

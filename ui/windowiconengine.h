@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIconEngine>
+
+// The window's icon: the hand-drawn 16-colour pictures at 16 and 32 pixels,
+// the vector drawing at every other size. Nothing is read until asked for.
+class WindowIconEngine : public QIconEngine {
+public:
+    WindowIconEngine() = default;
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine* clone() const override;
+    QString key() const override;
+};
