@@ -51,7 +51,9 @@ protected:
                 waitforserver();
                 std::printf("firstframe %lld\n", static_cast<long long>(monotonicns()));
                 std::fflush(stdout);
-                QCoreApplication::exit(0);
+                // Teardown is no part of start-up, and Qt would set up fontconfig
+                // in it if nothing had before, raising a bare window's peak.
+                std::_Exit(0);
             });
         }
         return QObject::eventFilter(oggetto, evento);

@@ -15,7 +15,7 @@ std::int64_t monotonicns();
 void waitforserver();
 
 // When the first frame of `w` has reached the server, writes
-// "firstframe <monotonicns>" on stdout and leaves the event loop.
+// "firstframe <monotonicns>" on stdout and ends the process at once.
 void reportfirstframe(QWidget& w);
 
 } // namespace quorvinbench

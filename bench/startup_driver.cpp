@@ -1,7 +1,8 @@
-// Starts two programs in turn, many times, and prints how long each took from
-// its spawn to its first frame on the X server, and its peak resident memory.
+// Starts programs in turn, many times, and prints how long each took from its
+// spawn to its first frame on the X server, and its peak resident memory, both
+// also as a ratio to the first program, the reference.
 //
-//   startup_driver <form1 probe> <bare probe> [starts, default 30]
+//   startup_driver [--starts N, default 30] <reference probe> <probe>...
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -106,64 +107,75 @@ Sintesi sintesi(std::vector<double> v)
     return {mediana, v.front(), std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(n)};
 }
 
-void riga(const char* nome, const Sintesi& s)
+std::string nome(const char* percorso)
 {
-    std::printf("  %-14s %10.2f %10.2f %10.2f\n", nome, s.mediana, s.minimo, s.media);
+    const char* barra = std::strrchr(percorso, '/');
+    return barra != nullptr ? barra + 1 : percorso;
 }
 
-void rapporto(const Sintesi& a, const Sintesi& b)
+struct Misure {
+    std::string nome;
+    std::vector<double> tempo;
+    std::vector<double> memoria;
+};
+
+void tabella(const char* titolo, const std::vector<Misure>& misure, std::vector<double> Misure::*campo)
 {
+    std::printf("%s\n", titolo);
     std::printf(
-        "  %-14s %9.3fx %9.3fx %9.3fx\n", "ratio", a.mediana / b.mediana, a.minimo / b.minimo, a.media / b.media);
+        "  %-16s %10s %10s %10s   %s\n", "", "median", "min", "mean", "ratio to the reference (median, min, mean)");
+    const Sintesi riferimento = sintesi(misure.front().*campo);
+    for (const Misure& m : misure) {
+        const Sintesi s = sintesi(m.*campo);
+        std::printf("  %-16s %10.2f %10.2f %10.2f   %.3fx %.3fx %.3fx\n", m.nome.c_str(), s.mediana, s.minimo, s.media,
+            s.mediana / riferimento.mediana, s.minimo / riferimento.minimo, s.media / riferimento.media);
+    }
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: startup_driver <form1 probe> <bare probe> [starts]\n");
+    int primo = 1;
+    int avvii = 30;
+    if (argc > 2 && std::strcmp(argv[1], "--starts") == 0) {
+        avvii = std::atoi(argv[2]);
+        primo = 3;
+    }
+    if (argc - primo < 2 || avvii < 1) {
+        std::fprintf(stderr, "usage: startup_driver [--starts N] <reference probe> <probe>...\n");
         return 2;
     }
-    const char* const form1 = argv[1];
-    const char* const bare = argv[2];
-    const int avvii = argc == 4 ? std::atoi(argv[3]) : 30;
-    if (avvii < 1) {
-        fallisci("the number of starts must be positive");
-    }
+    const std::vector<const char*> programmi(argv + primo, argv + argc);
+    const std::size_t k = programmi.size();
 
     // Loads the libraries and fonts into the page cache and fills the font
     // cache, so the first counted start is not a cold one.
     constexpr int riscaldamento = 2;
     for (int i = 0; i < riscaldamento; ++i) {
-        avvia(form1);
-        avvia(bare);
-    }
-
-    std::vector<double> tempoform1, tempobare, memoriaform1, memoriabare;
-    for (int i = 0; i < avvii; ++i) {
-        // Form1, bare, bare, Form1, ...: a drift over the run weighs on both alike.
-        const bool primoform1 = i % 2 == 0;
-        for (int k = 0; k < 2; ++k) {
-            const bool isform1 = (k == 0) == primoform1;
-            const Avvio a = avvia(isform1 ? form1 : bare);
-            (isform1 ? tempoform1 : tempobare).push_back(a.millisecondi);
-            (isform1 ? memoriaform1 : memoriabare).push_back(a.mebibyte);
+        for (const char* p : programmi) {
+            avvia(p);
         }
     }
 
-    const Sintesi tf = sintesi(tempoform1), tb = sintesi(tempobare);
-    const Sintesi mf = sintesi(memoriaform1), mb = sintesi(memoriabare);
-    std::printf("Start-up, %d starts of each, alternating (after %d warm-up starts of each)\n", avvii, riscaldamento);
-    std::printf("Time from spawn to first frame on the X server, ms\n");
-    std::printf("  %-14s %10s %10s %10s\n", "", "median", "min", "mean");
-    riga("Form1", tf);
-    riga("bare QWidget", tb);
-    rapporto(tf, tb);
-    std::printf("Peak RSS, MiB\n");
-    std::printf("  %-14s %10s %10s %10s\n", "", "median", "min", "mean");
-    riga("Form1", mf);
-    riga("bare QWidget", mb);
-    rapporto(mf, mb);
+    std::vector<Misure> misure;
+    for (const char* p : programmi) {
+        misure.push_back({nome(p), {}, {}});
+    }
+    for (int i = 0; i < avvii; ++i) {
+        // Each round starts one program later, so a drift over the run and the
+        // after-effects of the previous start weigh on every program alike.
+        for (std::size_t j = 0; j < k; ++j) {
+            const std::size_t q = (static_cast<std::size_t>(i) + j) % k;
+            const Avvio a = avvia(programmi[q]);
+            misure[q].tempo.push_back(a.millisecondi);
+            misure[q].memoria.push_back(a.mebibyte);
+        }
+    }
+
+    std::printf("Start-up, %d starts of each, in turn (after %d warm-up starts of each); reference: %s\n", avvii,
+        riscaldamento, misure.front().nome.c_str());
+    tabella("Time from spawn to first frame on the X server, ms", misure, &Misure::tempo);
+    tabella("Peak RSS up to the first frame, MiB", misure, &Misure::memoria);
     return 0;
 }
