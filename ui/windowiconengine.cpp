@@ -57,6 +57,13 @@ QPixmap WindowIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::Sta
     return immagine;
 }
 
+QList<QSize> WindowIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state)
+{
+    Q_UNUSED(mode)
+    Q_UNUSED(state)
+    return {QSize(16, 16), QSize(32, 32)};
+}
+
 QIconEngine* WindowIconEngine::clone() const
 {
     return new WindowIconEngine(*this);

@@ -3,13 +3,16 @@
 #include <QIconEngine>
 
 // The window's icon: the hand-drawn 16-colour pictures at 16 and 32 pixels,
-// the vector drawing at every other size. Nothing is read until asked for.
+// the vector drawing at every other size. Only the two pictures are offered to
+// the window manager, so nothing is drawn at start-up; nothing is read until
+// asked for.
 class WindowIconEngine : public QIconEngine {
 public:
     WindowIconEngine() = default;
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
     QIconEngine* clone() const override;
     QString key() const override;
 };
