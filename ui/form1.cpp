@@ -35,8 +35,10 @@ QRect twips(int left, int top, int width, int height)
 const QColor sfondo(0, 128, 128);
 const QColor sfondocontatti(0, 192, 192);
 
-// 8.25 point bold throughout. Liberation Sans has the metrics of Arial and,
-// near enough, the width of the old bitmap face the layout was drawn for.
+// 8.25 point bold throughout, in a face named outright so that fontconfig's
+// guess of a default plays no part: the layout was drawn for a narrower
+// bitmap face that Linux lacks, and Liberation Sans, with the metrics of
+// Arial, fits every caption but one.
 QFont caratterebase()
 {
     QFont carattere;
@@ -54,6 +56,7 @@ QFont caratterestretto()
     return carattere;
 }
 
+// The contact line asks for Arial; Liberation Sans has its metrics.
 QFont caratterearial()
 {
     QFont carattere = caratterebase();
@@ -83,7 +86,7 @@ std::string_view vista(const QByteArray& testo)
     return {testo.constData(), static_cast<std::size_t>(testo.size())};
 }
 
-QString testo(std::string_view utf8)
+QString qstringa(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
@@ -138,9 +141,11 @@ Form1::Form1(QWidget* parent)
     Label14 = casella("Label14", twips(6000, 3960, 1935, 375), QStringLiteral("Re(Zi) rete passa alto"));
     Label22 = didascalia("Label22", twips(5280, 4560, 615, 255), QStringLiteral("Im(Zi)"));
     Label15 = casella("Label15", twips(6000, 4440, 1935, 375), QStringLiteral("Im(Zi) rete passa alto"));
+    // On the toolkit's own label colour, not the window's.
     for (QLabel* zi : {Label7, Label11, Label14, Label15}) {
         colora(zi, QApplication::palette(zi).color(QPalette::Window));
     }
+    // Each caption labels its box for a screen reader; none has a mnemonic.
     Label12->setBuddy(Label7);
     Label13->setBuddy(Label11);
     Label21->setBuddy(Label14);
@@ -227,7 +232,7 @@ void Form1::calcola()
     const QByteArray separatore = QLocale::system().decimalPoint().toUtf8();
     const quorvin::EsitoCalcola esito = quorvin::calcola(vista(f), vista(RL), vista(Rs), vista(separatore));
     if (!esito.rifiuto.empty()) {
-        messaggio(testo(esito.rifiuto));
+        messaggio(qstringa(esito.rifiuto));
         return;
     }
     const std::array<QLabel*, 6> risultati = caselle();
@@ -237,7 +242,7 @@ void Form1::calcola()
     if (esito.collegamentodiretto) {
         Label3->setText(QStringLiteral("0"));
         Label4->setText(QStringLiteral("0"));
-        messaggio(testo(quorvin::avvisocollegamentodiretto));
+        messaggio(qstringa(quorvin::avvisocollegamentodiretto));
     }
 }
 
