@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "impedance.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,6 +29,10 @@ private slots:
     void resultsUseTheSeparatorOfTheUsersLocale();
     void realMessageBox_data();
     void realMessageBox();
+    void reciproco_data();
+    void reciproco();
+    void paralleloimpedenze_data();
+    void paralleloimpedenze();
 };
 
 namespace {
@@ -376,6 +381,63 @@ void Form1CommandsTest::realMessageBox()
     // Dismissed: the command has ended and changed nothing more.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(caselle(form), boxesWhileShown);
+}
+
+// QCOMPARE would forgive the last digits of a double; these must be exact.
+void Form1CommandsTest::reciproco_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("Reale1");
+    QTest::addColumn<double>("Immaginaria1");
+
+    QTest::newRow("3 + j4") << 3.0 << 4.0 << 0.12 << -0.16;
+    QTest::newRow("2") << 2.0 << 0.0 << 0.5 << 0.0;
+    QTest::newRow("-j10") << 0.0 << -10.0 << 0.0 << 0.1;
+}
+
+void Form1CommandsTest::reciproco()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, Reale1);
+    QFETCH(double, Immaginaria1);
+
+    double reale = 7;
+    double immaginaria = 7;
+    Form1::reciproco(x, y, reale, immaginaria);
+    QVERIFY2(reale == Reale1, qPrintable(QString::number(reale, 'g', 17)));
+    QVERIFY2(immaginaria == Immaginaria1, qPrintable(QString::number(immaginaria, 'g', 17)));
+}
+
+void Form1CommandsTest::paralleloimpedenze_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<double>("d");
+
+    QTest::newRow("2 || 2") << 2.0 << 0.0 << 2.0 << 0.0;
+    QTest::newRow("100 || -j100") << 100.0 << 0.0 << 0.0 << -100.0;
+    // No two inputs alike, so that any mix-up of them shows.
+    QTest::newRow("1 + j2 || 3 - j4") << 1.0 << 2.0 << 3.0 << -4.0;
+}
+
+void Form1CommandsTest::paralleloimpedenze()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    QFETCH(double, d);
+
+    double reale = 7;
+    double immaginaria = 7;
+    Form1::paralleloimpedenze(a, b, c, d, reale, immaginaria);
+    double attesareale = 0;
+    double attesaimmaginaria = 0;
+    quorvin::paralleloimpedenze(a, b, c, d, attesareale, attesaimmaginaria);
+    QVERIFY2(reale == attesareale, qPrintable(QString::number(reale, 'g', 17)));
+    QVERIFY2(immaginaria == attesaimmaginaria, qPrintable(QString::number(immaginaria, 'g', 17)));
 }
 
 QTEST_MAIN(Form1CommandsTest)
