@@ -302,7 +302,7 @@ void Form1LayoutTest::fonts()
         const QFontInfo info(w->font());
         const qreal size = w == form.Label1 ? 9.75 : 8.25;
         QVERIFY2(info.bold(), qPrintable(w->objectName()));
-        QCOMPARE(info.pointSizeF(), size);
+        QVERIFY2(info.pointSizeF() == size, qPrintable(w->objectName()));
     }
     // Stand-ins with the metrics of Arial, for Arial itself and the rest.
     const QStringList arial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
