@@ -331,6 +331,7 @@ void Form1CommandsTest::realMessageBox()
         Qt::TextFormat format = Qt::AutoText;
         Qt::WindowModality modality = Qt::NonModal;
         QList<QMessageBox::StandardButton> buttons;
+        bool okHasIcon = true;
         QString readOut;
         QAccessible::Role role = QAccessible::NoRole;
         QStringList boxes;
@@ -355,6 +356,7 @@ void Form1CommandsTest::realMessageBox()
         for (QAbstractButton* button : box->buttons()) {
             seen.buttons << box->standardButton(button);
         }
+        seen.okHasIcon = !box->button(QMessageBox::Ok)->icon().isNull();
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             seen.readOut = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
         }
@@ -375,6 +377,7 @@ void Form1CommandsTest::realMessageBox()
     QCOMPARE(seen.format, Qt::PlainText);
     QVERIFY(seen.modality != Qt::NonModal);
     QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QVERIFY(!seen.okHasIcon);
     QCOMPARE(seen.readOut, message);
     QCOMPARE(seen.role, QAccessible::AlertMessage);
     QCOMPARE(seen.boxes, boxesWhileShown);
