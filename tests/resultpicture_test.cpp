@@ -1,8 +1,10 @@
 #include "resultpicture.h"
 
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -76,6 +78,43 @@ TEST(ImmagineSeparatore, IgnoresAnItalianCLocale)
     const std::string punto = immaginerisultato(2250.790790098873, ".");
     std::setlocale(LC_ALL, prima.c_str());
     EXPECT_EQ(punto, "225.08E+01");
+}
+
+// Every six-digit decimal ending in 5 that a double holds exactly is a tie:
+// it goes away from zero, while its two neighbours round to nearest.
+TEST(ImmagineSpareggio, EveryExactTieGoesAwayFromZero)
+{
+    int spareggi = 0;
+    for (int esponente = -12; esponente <= 20; ++esponente) {
+        for (int cifre = 100005; cifre <= 999995; cifre += 10) {
+            const std::string decimale = std::to_string(cifre) + "e" + std::to_string(esponente);
+            double v = 0;
+            std::from_chars(decimale.data(), decimale.data() + decimale.size(), v);
+            char esatto[64];
+            const auto fine = std::to_chars(esatto, esatto + sizeof esatto, v, std::chars_format::scientific, 40).ptr;
+            const std::string espansione(esatto, fine);
+            if (espansione.substr(0, 7) != std::to_string(cifre).insert(1, ".")
+                || espansione.find_first_not_of('0', 7) != espansione.find('e')) {
+                continue; // not exactly representable: no tie
+            }
+            ++spareggi;
+            const int su = cifre / 10 + 1;
+            const int giu = cifre / 10;
+            const int e = esponente + 5 - 2 + (su == 100000 ? 1 : 0);
+            const auto immagine = [](int cinque, int exp) {
+                char t[32];
+                std::snprintf(t, sizeof t, "%03d.%02dE%c%02d", cinque / 100, cinque % 100, exp < 0 ? '-' : '+',
+                    exp < 0 ? -exp : exp);
+                return std::string(t);
+            };
+            const std::string sopra = immagine(su == 100000 ? 10000 : su, e);
+            ASSERT_EQ(immaginerisultato(v, "."), sopra) << decimale;
+            ASSERT_EQ(immaginerisultato(-v, "."), "-" + sopra) << decimale;
+            ASSERT_EQ(immaginerisultato(std::nextafter(v, 0.0), "."), immagine(giu, esponente + 3)) << decimale;
+            ASSERT_EQ(immaginerisultato(std::nextafter(v, HUGE_VAL), "."), sopra) << decimale;
+        }
+    }
+    EXPECT_GT(spareggi, 1000);
 }
 
 TEST(ImmagineNonFinita, HasNoPicture)

@@ -14,12 +14,11 @@ struct Cifre {
     int esponente; // decimal exponent of the first digit
 };
 
-// `precisione` + 1 significant digits, rounded by to_chars: correctly, with a
-// tie to even.
-Cifre scientifica(double m, int precisione)
+// Five significant digits, rounded by to_chars: correctly, with a tie to even.
+Cifre cinquecifre(double m)
 {
     char testo[40];
-    const auto fine = std::to_chars(testo, testo + sizeof testo, m, std::chars_format::scientific, precisione).ptr;
+    const auto fine = std::to_chars(testo, testo + sizeof testo, m, std::chars_format::scientific, 4).ptr;
     Cifre c{0, 0};
     const char* p = testo;
     for (; *p != 'e'; ++p) {
@@ -88,12 +87,12 @@ std::string immaginerisultato(double valore, std::string_view separatore)
     }
 
     const double m = std::fabs(valore);
-    Cifre c = scientifica(m, 4);
+    Cifre c = cinquecifre(m);
     // to_chars breaks an exact tie to even; a tie goes away from zero here.
-    // Only a value that is exactly a six-digit decimal ending in 5 is a tie.
-    const Cifre sei = scientifica(m, 5);
-    if (sei.mantissa % 10 == 5 && esatto(m, sei.mantissa, sei.esponente - 5)) {
-        c = {sei.mantissa / 10 + 1, sei.esponente};
+    // A tie half a unit below c has already gone up; only the one half a
+    // unit above can have gone down, and only if m is exactly that decimal.
+    if (esatto(m, std::uint64_t{c.mantissa} * 10 + 5, c.esponente - 5)) {
+        c.mantissa += 1;
         if (c.mantissa == 100000) {
             c = {10000, c.esponente + 1};
         }
