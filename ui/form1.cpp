@@ -42,7 +42,9 @@ const QColor sfondocontatti(0, 192, 192);
 QFont caratterebase()
 {
     QFont carattere;
-    carattere.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    // One family, not a list: each extra name costs fontconfig a fallback
+    // lookup at start, and fontconfig already maps Arial and Arimo onto it.
+    carattere.setFamily(QStringLiteral("Liberation Sans"));
     carattere.setPointSizeF(8.25);
     carattere.setBold(true);
     return carattere;
@@ -52,7 +54,7 @@ QFont caratterebase()
 QFont caratterestretto()
 {
     QFont carattere = caratterebase();
-    carattere.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
+    carattere.setFamily(QStringLiteral("Liberation Sans Narrow"));
     return carattere;
 }
 
@@ -60,7 +62,7 @@ QFont caratterestretto()
 QFont caratterearial()
 {
     QFont carattere = caratterebase();
-    carattere.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    carattere.setFamily(QStringLiteral("Arial"));
     return carattere;
 }
 

@@ -1,6 +1,7 @@
 #include "windowiconengine.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -10,13 +11,22 @@
 
 namespace {
 
+// Told the format outright, Qt does not load every image plugin to ask
+// which of them reads the file.
+QPixmap png(const QString& percorso)
+{
+    QImageReader lettore(percorso, "png");
+    lettore.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(lettore.read());
+}
+
 QPixmap disegna(const QSize& size)
 {
     if (size == QSize(16, 16)) {
-        return QPixmap(QStringLiteral(":/quorvin/quorvin-16.png"));
+        return png(QStringLiteral(":/quorvin/quorvin-16.png"));
     }
     if (size == QSize(32, 32)) {
-        return QPixmap(QStringLiteral(":/quorvin/quorvin-32.png"));
+        return png(QStringLiteral(":/quorvin/quorvin-32.png"));
     }
     QPixmap immagine(size);
     immagine.fill(Qt::transparent);
