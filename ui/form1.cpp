@@ -58,14 +58,6 @@ QFont caratterestretto()
     return carattere;
 }
 
-// The contact line asks for Arial; Liberation Sans has its metrics.
-QFont caratterearial()
-{
-    QFont carattere = caratterebase();
-    carattere.setFamily(QStringLiteral("Arial"));
-    return carattere;
-}
-
 void colora(QWidget* controllo, const QColor& colore)
 {
     QPalette tavolozza = controllo->palette();
@@ -198,7 +190,6 @@ Form1::Form1(QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &Form1::esci);
 
     Label23 = didascalia("Label23", twips(9840, 5280, 1815, 375), QStringLiteral("Quorvin " QUORVIN_VERSION));
-    Label23->setFont(caratterearial());
     Label23->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     incornicia(Label23);
     colora(Label23, sfondocontatti);
