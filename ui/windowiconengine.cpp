@@ -1,7 +1,9 @@
 #include "windowiconengine.h"
 
+#include "iconpixels.h"
+
 #include <QApplication>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -11,22 +13,22 @@
 
 namespace {
 
-// Told the format outright, Qt does not load every image plugin to ask
-// which of them reads the file.
-QPixmap png(const QString& percorso)
+// Decoded when the program was built: reading a PNG here would scan the image
+// plugins and page in libpng before the window could show.
+QPixmap disegnato(const IconPixels& disegno)
 {
-    QImageReader lettore(percorso, "png");
-    lettore.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(lettore.read());
+    const QImage immagine(reinterpret_cast<const uchar*>(disegno.pixel), disegno.lato, disegno.lato,
+        disegno.opaca ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    return QPixmap::fromImage(immagine);
 }
 
 QPixmap disegna(const QSize& size)
 {
     if (size == QSize(16, 16)) {
-        return png(QStringLiteral(":/quorvin/quorvin-16.png"));
+        return disegnato(iconpixels16);
     }
     if (size == QSize(32, 32)) {
-        return png(QStringLiteral(":/quorvin/quorvin-32.png"));
+        return disegnato(iconpixels32);
     }
     QPixmap immagine(size);
     immagine.fill(Qt::transparent);
