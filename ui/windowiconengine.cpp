@@ -1,9 +1,7 @@
 #include "windowiconengine.h"
 
-#include "iconpixels.h"
-
 #include <QApplication>
-#include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -13,22 +11,22 @@
 
 namespace {
 
-// Decoded when the program was built: reading a PNG here would scan the image
-// plugins and page in libpng before the window could show.
-QPixmap disegnato(const IconPixels& disegno)
+// Told the format outright, Qt does not load every image plugin to ask
+// which of them reads the file.
+QPixmap png(const QString& percorso)
 {
-    const QImage immagine(reinterpret_cast<const uchar*>(disegno.pixel), disegno.lato, disegno.lato,
-        disegno.opaca ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-    return QPixmap::fromImage(immagine);
+    QImageReader lettore(percorso, "png");
+    lettore.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(lettore.read());
 }
 
 QPixmap disegna(const QSize& size)
 {
     if (size == QSize(16, 16)) {
-        return disegnato(iconpixels16);
+        return png(QStringLiteral(":/quorvin/quorvin-16.png"));
     }
     if (size == QSize(32, 32)) {
-        return disegnato(iconpixels32);
+        return png(QStringLiteral(":/quorvin/quorvin-32.png"));
     }
     QPixmap immagine(size);
     immagine.fill(Qt::transparent);
