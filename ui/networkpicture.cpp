@@ -43,10 +43,5 @@ void NetworkPicture::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter pittore(this);
-    // The drawing's text names no weight: normal, as in any viewer, not the
-    // window's bold.
-    QFont carattere = font();
-    carattere.setWeight(QFont::Normal);
-    pittore.setFont(carattere);
     disegno.render(&pittore, QRectF(QPointF(bordo, bordo), disegno.defaultSize()));
 }
