@@ -1,7 +1,7 @@
 // The whole "Calcola" on arbitrary field texts: the outcome is a known
 // message with nothing written, or six well-formed pictures.
 #include "calculationcommand.h"
-#include "inputchecks.h"
+#include "knownmessage.h"
 #include "numberreading.h"
 #include "pictureshape.h"
 
@@ -13,15 +13,6 @@
 #include <string_view>
 
 namespace {
-
-bool messaggionoto(std::string_view testo)
-{
-    if (testo == quorvin::messaggiofuoriintervallo || testo == quorvin::messaggiosegniopposti) {
-        return true;
-    }
-    return std::any_of(quorvin::messaggicampi.begin(), quorvin::messaggicampi.end(),
-        [&](const auto& m) { return testo == m.vuoto || testo == m.zero || testo == m.caratteri; });
-}
 
 [[noreturn]] void fallisci(const char* perche)
 {
@@ -56,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     }
 
     if (!punto.rifiuto.empty()) {
-        if (!messaggionoto(punto.rifiuto)) {
+        if (!quorvin::prova::rifiutonoto(punto.rifiuto)) {
             fallisci("unknown message");
         }
         for (const auto& testo : punto.caselle) {

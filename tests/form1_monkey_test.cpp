@@ -2,7 +2,7 @@
 // QUORVIN_MONKEY_SEED picks another seed.
 #include "calculationcommand.h"
 #include "form1.h"
-#include "inputchecks.h"
+#include "knownmessage.h"
 #include "pictureshape.h"
 
 #include <QLabel>
@@ -17,20 +17,6 @@
 #include <random>
 
 namespace {
-
-bool messaggionoto(const QString& testo)
-{
-    const std::string t = testo.toStdString();
-    if (t == quorvin::messaggiofuoriintervallo || t == quorvin::messaggiosegniopposti) {
-        return true;
-    }
-    for (const auto& m : quorvin::messaggicampi) {
-        if (t == m.vuoto || t == m.zero || t == m.caratteri) {
-            return true;
-        }
-    }
-    return false;
-}
 
 class Generatore {
 public:
@@ -204,7 +190,8 @@ void Form1Monkey::randomActionsKeepTheBoxesSound()
 
             const QString avviso = QString::fromUtf8(quorvin::avvisocollegamentodiretto);
             if (!mostrati.isEmpty() && mostrati.front() != avviso) {
-                QVERIFY2(messaggionoto(mostrati.front()), qPrintable(dove + ": " + mostrati.front()));
+                QVERIFY2(quorvin::prova::rifiutonoto(mostrati.front().toStdString()),
+                    qPrintable(dove + ": " + mostrati.front()));
                 QVERIFY2(dopo == prima, qPrintable(dove + ": a refusal changed a box"));
                 ++rifiuti;
                 continue;
