@@ -7,7 +7,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Lets Wayland desktops match the window to its installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvin.Quorvin"));
-    Form1 finestra;
+    quorvin::Form1 finestra;
     finestra.show();
     return app.exec();
 }

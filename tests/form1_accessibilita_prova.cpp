@@ -1,0 +1,137 @@
+#include "provafinestra.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace quorvin::prova {
+
+// What a screen reader gets from each control: its role, the name it reads,
+// the description it offers, the value of a field, and which caption labels
+// it; before and after "Calcola".
+class Form1Accessibilita : public ProvaFinestra {
+    Q_OBJECT
+
+private slots:
+    void controlli_data();
+    void controlli();
+};
+
+namespace {
+
+QAccessibleInterface* interfaccia(QWidget* w)
+{
+    return QAccessible::queryAccessibleInterface(w);
+}
+
+QList<QObject*> etichettatoda(QAccessibleInterface* iface)
+{
+    QList<QObject*> captions;
+    for (const auto& [other, relation] : iface->relations(QAccessible::Label)) {
+        captions << other->object();
+    }
+    return captions;
+}
+
+} // namespace
+
+void Form1Accessibilita::controlli_data()
+{
+    QTest::addColumn<QString>("ruolo");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("descrizione");
+    QTest::addColumn<QString>("valore");
+    QTest::addColumn<QString>("nomeDopo");
+    QTest::addColumn<QString>("valoreDopo");
+    QTest::addColumn<QStringList>("etichettatoDa");
+
+    struct Riga {
+        const char* controllo;
+        const char* ruolo;
+        const char* nome;
+        const char* descrizione;
+        const char* valore;
+        const char* nomedopo; // after "Calcola" on the start values
+        const char* valoredopo;
+        QStringList etichette;
+    };
+    const char* const legenda
+        = "Zi è l'impedenza vista dal generatore che deve risultare pari a Rs , quindi con parte immaginaria nulla.";
+    const Riga righe[] = {
+        // The fields: named by their captions, valued by their text.
+        {"Text1", "text", "f [MHz]", "", "1", "f [MHz]", "1", {"Label8", "Label16"}},
+        {"Text2", "text", "RL [\u03a9]", "", "100", "RL [\u03a9]", "100", {"Label6", "Label17"}},
+        {"Text3", "text", "Rs [\u03a9]", "", "50", "Rs [\u03a9]", "50", {"Label5", "Label18"}},
+        // The result boxes: the value itself is what is read, an empty box
+        // reads as its caption, the description says what the value is.
+        {"Label3", "static", "L , L1 ", "L , L1 [uH]", "", "112.54E-01", "", {"Label9", "Label19"}},
+        {"Label4", "static", "C , C1", "C , C1 [pF]", "", "225.08E+01", "", {"Label10", "Label20"}},
+        {"Label7", "static", "Re(Zi)", "Re(Zi) rete passa basso", "", "500.00E-01", "", {"Label12"}},
+        {"Label11", "static", "Im(Zi)", "Im(Zi) rete passa basso", "", "433.68E-17", "", {"Label13"}},
+        {"Label14", "static", "Re(Zi)", "Re(Zi) rete passa alto", "", "500.00E-01", "", {"Label21"}},
+        {"Label15", "static", "Im(Zi)", "Im(Zi) rete passa alto", "", "-433.68E-17", "", {"Label22"}},
+        // The buttons by their captions.
+        {"Command1", "button", "Calcola", "", "", "Calcola", "", {}},
+        {"Command2", "button", "Azzera", "", "", "Azzera", "", {}},
+        {"Command3", "button", "Esci", "", "", "Esci", "", {}},
+        // The drawings, as images.
+        {"Image1", "image", "Rete passa basso C-L-C",
+            "Generatore Vs con resistenza interna Rs, condensatore C in parallelo, induttanza L in serie, "
+            "condensatore C in parallelo, carico RL",
+            "", "Rete passa basso C-L-C", "", {}},
+        {"Image2", "image", "Rete passa alto L1-C1-L1",
+            "Generatore Vs con resistenza interna Rs, induttanza L1 in parallelo, condensatore C1 in serie, "
+            "induttanza L1 in parallelo, carico RL",
+            "", "Rete passa alto L1-C1-L1", "", {}},
+        // A caption reads as itself.
+        {"Label24", "static", legenda, "", "", legenda, "", {}},
+    };
+    for (const Riga& r : righe) {
+        QTest::newRow(r.controllo) << QString::fromUtf8(r.ruolo) << QString::fromUtf8(r.nome)
+                                   << QString::fromUtf8(r.descrizione) << QString::fromUtf8(r.valore)
+                                   << QString::fromUtf8(r.nomedopo) << QString::fromUtf8(r.valoredopo) << r.etichette;
+    }
+}
+
+void Form1Accessibilita::controlli()
+{
+    QFETCH(QString, ruolo);
+    QFETCH(QString, nome);
+    QFETCH(QString, descrizione);
+    QFETCH(QString, valore);
+    QFETCH(QString, nomeDopo);
+    QFETCH(QString, valoreDopo);
+    QFETCH(QStringList, etichettatoDa);
+
+    QWidget* w = controllo(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(w);
+    QAccessibleInterface* iface = interfaccia(w);
+    QVERIFY(iface);
+    const QHash<QString, QAccessible::Role> roles{{QStringLiteral("text"), QAccessible::EditableText},
+        {QStringLiteral("static"), QAccessible::StaticText}, {QStringLiteral("button"), QAccessible::Button},
+        {QStringLiteral("image"), QAccessible::Graphic}};
+    QCOMPARE(iface->role(), roles.value(ruolo));
+    QCOMPARE(iface->text(QAccessible::Name), nome);
+    QCOMPARE(iface->text(QAccessible::Description), descrizione);
+    QCOMPARE(iface->text(QAccessible::Value), valore);
+    QStringList captions;
+    for (const QObject* caption : etichettatoda(iface)) {
+        captions << caption->objectName();
+    }
+    captions.sort();
+    etichettatoDa.sort();
+    QCOMPARE(captions, etichettatoDa);
+
+    clicca(QStringLiteral("Command1"));
+    QVERIFY(mostrati().isEmpty());
+    QCOMPARE(iface->text(QAccessible::Name), nomeDopo);
+    QCOMPARE(iface->text(QAccessible::Description), descrizione);
+    QCOMPARE(iface->text(QAccessible::Value), valoreDopo);
+}
+
+} // namespace quorvin::prova
+
+QTEST_MAIN(quorvin::prova::Form1Accessibilita)
+#include "form1_accessibilita_prova.moc"

@@ -1,0 +1,404 @@
+#include "provafinestra.h"
+#include "testiattesi.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace quorvin::prova {
+
+// "Calcola", "Azzera" and the message box, used as a user uses them. ctest
+// runs this under LC_ALL=C.UTF-8, so the results carry a point.
+class Form1Comandi : public ProvaFinestra {
+    Q_OBJECT
+
+private slots:
+    void calcola_data();
+    void calcola();
+    void rifiutoLasciaIRisultati_data();
+    void rifiutoLasciaIRisultati();
+    void avvisoDopoIRisultati();
+    void calcolaDueVolte();
+    void azzera();
+    void calcolaDopoAzzera();
+    void soloTastiera();
+    void separatoreDellaLinguaDellUtente();
+    void finestraDiMessaggioVera_data();
+    void finestraDiMessaggioVera();
+    void reciproco_data();
+    void reciproco();
+    void paralleloimpedenze_data();
+    void paralleloimpedenze();
+
+private:
+    // Captions that no command may touch.
+    QStringList didascalie() const;
+};
+
+namespace {
+
+// f 1, RL 100, Rs 50: L, C, then Re and Im of Zi through either form.
+const QStringList iniziali{"112.54E-01", "225.08E+01", "500.00E-01", "433.68E-17", "500.00E-01", "-433.68E-17"};
+const QStringList uguali{"0", "0", "500.00E-01", "000.00E+00", "500.00E-01", "000.00E+00"};
+const QStringList vuote(6);
+
+} // namespace
+
+QStringList Form1Comandi::didascalie() const
+{
+    QStringList testi;
+    for (const QLabel* label : finestra().findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!nomicaselle.contains(label->objectName())) {
+            testi << label->objectName() + QLatin1Char('=') + label->text();
+        }
+    }
+    return testi;
+}
+
+void Form1Comandi::calcola_data()
+{
+    QTest::addColumn<QStringList>("campi");
+    QTest::addColumn<QStringList>("caselle");
+    QTest::addColumn<QStringList>("messaggi");
+
+    const QStringList nessuno;
+    // f, RL, Rs; then L, C, Re and Im of Zi through either form.
+    QTest::newRow("valori iniziali") << QStringList{"1", "100", "50"} << iniziali << nessuno;
+    QTest::newRow("RL uguale a Rs") << QStringList{"1", "50", "50"} << uguali
+                                    << QStringList{qtesto(attesocollegamentodiretto)};
+    QTest::newRow("RL uguale a Rs come numero")
+        << QStringList{"1", "50", "5E1"} << uguali << QStringList{qtesto(attesocollegamentodiretto)};
+    QTest::newRow("RL quasi Rs") << QStringList{"1", "50",
+        "50.0001"} << QStringList{"795.78E-02", "318.31E+01", "500.00E-01", "000.00E+00", "500.00E-01", "000.00E+00"}
+                                 << nessuno;
+    QTest::newRow("frequenza negativa") << QStringList{"-1", "100",
+        "50"} << QStringList{"-112.54E-01", "-225.08E+01", "500.00E-01", "433.68E-17", "500.00E-01", "-433.68E-17"}
+                                        << nessuno;
+    QTest::newRow("resistenze negative") << QStringList{"1", "-100",
+        "-50"} << QStringList{"112.54E-01", "225.08E+01", "-500.00E-01", "433.68E-17", "-500.00E-01", "-433.68E-17"}
+                                         << nessuno;
+    QTest::newRow("secondo punto ignorato")
+        << QStringList{"1.5.7", "100", "50"}
+        << QStringList{"750.26E-02", "150.05E+01", "500.00E-01", "867.36E-17", "500.00E-01", "-867.36E-17"} << nessuno;
+    QTest::newRow("f vuota") << QStringList{"", "100", "50"} << vuote << QStringList{qtesto(attesif.vuoto)};
+    QTest::newRow("f e RL vuote") << QStringList{"", "", "50"} << vuote << QStringList{qtesto(attesif.vuoto)};
+    QTest::newRow("f zero") << QStringList{"0", "100", "50"} << vuote << QStringList{qtesto(attesif.zero)};
+    QTest::newRow("f letta zero") << QStringList{"00", "100", "50"} << vuote << QStringList{qtesto(attesif.zero)};
+    QTest::newRow("f con il segno piu") << QStringList{"1E+5", "100", "50"} << vuote
+                                        << QStringList{qtesto(attesif.caratteri)};
+    QTest::newRow("f con uno spazio davanti")
+        << QStringList{" 1", "100", "50"} << vuote << QStringList{qtesto(attesif.caratteri)};
+    QTest::newRow("f vuota, RL zero") << QStringList{"", "0", "50"} << vuote << QStringList{qtesto(attesif.vuoto)};
+    QTest::newRow("RL zero") << QStringList{"1", "0", "50"} << vuote << QStringList{qtesto(attesiRL.zero)};
+    QTest::newRow("Rs vuota") << QStringList{"1", "100", ""} << vuote << QStringList{qtesto(attesiRs.vuoto)};
+    QTest::newRow("Rs con l'unita") << QStringList{"1", "100", "50 ohm"} << vuote
+                                    << QStringList{qtesto(attesiRs.caratteri)};
+    QTest::newRow("segni opposti") << QStringList{"1", "-100", "50"} << vuote
+                                   << QStringList{qtesto(attesosegniopposti)};
+    QTest::newRow("f oltre i double") << QStringList{"1E400", "100", "50"} << vuote
+                                      << QStringList{qtesto(attesofuoriintervallo)};
+}
+
+void Form1Comandi::calcola()
+{
+    QFETCH(QStringList, campi);
+    QFETCH(QStringList, caselle);
+    QFETCH(QStringList, messaggi);
+
+    scrivicampi(campi);
+    const QStringList prima = didascalie();
+    clicca(QStringLiteral("Command1"));
+    QCOMPARE(testicaselle(), caselle);
+    QCOMPARE(mostrati(), messaggi);
+    QCOMPARE(testicampi(), campi);
+    QCOMPARE(didascalie(), prima);
+}
+
+void Form1Comandi::rifiutoLasciaIRisultati_data()
+{
+    QTest::addColumn<QStringList>("campi");
+    QTest::addColumn<QString>("messaggio");
+
+    QTest::newRow("f zero") << QStringList{"0", "100", "50"} << qtesto(attesif.zero);
+    QTest::newRow("RL vuota") << QStringList{"1", "", "50"} << qtesto(attesiRL.vuoto);
+    QTest::newRow("Rs in lettere") << QStringList{"1", "100", "abc"} << qtesto(attesiRs.caratteri);
+    QTest::newRow("f oltre i double") << QStringList{"1E400", "100", "50"} << qtesto(attesofuoriintervallo);
+    QTest::newRow("segni opposti") << QStringList{"1", "100", "-50"} << qtesto(attesosegniopposti);
+}
+
+void Form1Comandi::rifiutoLasciaIRisultati()
+{
+    QFETCH(QStringList, campi);
+    QFETCH(QString, messaggio);
+
+    clicca(QStringLiteral("Command1"));
+    QCOMPARE(testicaselle(), iniziali);
+    scrivicampi(campi);
+    clicca(QStringLiteral("Command1"));
+    QCOMPARE(mostrati(), QStringList{messaggio});
+    QCOMPARE(testicaselle(), iniziali);
+    QCOMPARE(testicampi(), campi);
+}
+
+void Form1Comandi::avvisoDopoIRisultati()
+{
+    QStringList durante;
+    finestra().impostamessaggio([&](const QString&) { durante = testicaselle(); });
+    scrivicampi({"1", "50", "50"});
+    clicca(QStringLiteral("Command1"));
+    // While the notice is up, the window already shows everything.
+    QCOMPARE(durante, uguali);
+}
+
+void Form1Comandi::calcolaDueVolte()
+{
+    clicca(QStringLiteral("Command1"));
+    clicca(QStringLiteral("Command1"));
+    QCOMPARE(testicaselle(), iniziali);
+    QVERIFY(mostrati().isEmpty());
+}
+
+void Form1Comandi::azzera()
+{
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    QCOMPARE(testicaselle(), iniziali);
+    const QStringList prima = didascalie();
+
+    campo(QStringLiteral("Text2"))->setFocus();
+    pulsante(QStringLiteral("Command2"))->click();
+    QCOMPARE(testicampi(), (QStringList{QString(), QString(), QString()}));
+    QCOMPARE(testicaselle(), vuote);
+    QCOMPARE(didascalie(), prima);
+    QVERIFY(mostrati().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), campo(QStringLiteral("Text2")));
+    QVERIFY(finestra().isVisible());
+
+    // Once more on an empty window: nothing changes, nothing is said.
+    pulsante(QStringLiteral("Command2"))->click();
+    QCOMPARE(testicampi(), (QStringList{QString(), QString(), QString()}));
+    QCOMPARE(testicaselle(), vuote);
+    QVERIFY(mostrati().isEmpty());
+}
+
+void Form1Comandi::calcolaDopoAzzera()
+{
+    clicca(QStringLiteral("Command2"));
+    clicca(QStringLiteral("Command1"));
+    QCOMPARE(mostrati(), QStringList{qtesto(attesif.vuoto)});
+    QCOMPARE(testicaselle(), vuote);
+}
+
+void Form1Comandi::soloTastiera()
+{
+    QVERIFY(attiva());
+    QLineEdit* f = campo(QStringLiteral("Text1"));
+
+    // Focus starts on Calcola: Space runs it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(testicaselle(), iniziali);
+    // Tab to f, type a new value, then back to Calcola and run it again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f);
+    QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f, QStringLiteral("2"));
+    QTest::keyClick(f, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), pulsante(QStringLiteral("Command1")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(etichetta(QStringLiteral("Label3"))->text(), QStringLiteral("562.70E-02"));
+    QCOMPARE(etichetta(QStringLiteral("Label4"))->text(), QStringLiteral("112.54E+01"));
+    // Tab on to Azzera and clear.
+    for (int k = 0; k < 4; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), pulsante(QStringLiteral("Command2")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(testicaselle(), vuote);
+    QVERIFY(mostrati().isEmpty());
+}
+
+void Form1Comandi::separatoreDellaLinguaDellUtente()
+{
+    // The separator follows what the environment names, as POSIX ranks it.
+    QByteArray locale = qgetenv("LC_ALL");
+    if (locale.isEmpty()) {
+        locale = qgetenv("LC_NUMERIC");
+    }
+    if (locale.isEmpty()) {
+        locale = qgetenv("LANG");
+    }
+    const QHash<QByteArray, QChar> separatori{{"C", u'.'}, {"C.UTF-8", u'.'}, {"POSIX", u'.'}, {"en_US.UTF-8", u'.'},
+        {"it_IT.UTF-8", u','}, {"de_DE.UTF-8", u','}, {"fr_FR.UTF-8", u','}};
+    if (!separatori.contains(locale)) {
+        QSKIP("no expectation for this locale");
+    }
+    const QChar separatore = separatori.value(locale);
+
+    clicca(QStringLiteral("Command1"));
+    QStringList attese = iniziali;
+    attese.replaceInStrings(QStringLiteral("."), QString(separatore));
+    QCOMPARE(testicaselle(), attese);
+    QVERIFY(mostrati().isEmpty());
+
+    // The fields are read with the point whatever the locale.
+    scrivicampi({"14.2", "50", "300"});
+    clicca(QStringLiteral("Command1"));
+    QCOMPARE(etichetta(QStringLiteral("Label3"))->text(), QStringLiteral("137.27E-02").replace(u'.', separatore));
+    QCOMPARE(etichetta(QStringLiteral("Label4"))->text(), QStringLiteral("915.14E-01").replace(u'.', separatore));
+    QCOMPARE(etichetta(QStringLiteral("Label7"))->text(), QStringLiteral("300.00E+00").replace(u'.', separatore));
+    QVERIFY(mostrati().isEmpty());
+}
+
+void Form1Comandi::finestraDiMessaggioVera_data()
+{
+    QTest::addColumn<QString>("RL");
+    QTest::addColumn<QString>("Rs");
+    QTest::addColumn<QString>("messaggio");
+    QTest::addColumn<QStringList>("caselleIntanto");
+
+    QTest::newRow("rifiuto") << QString() << QStringLiteral("50") << qtesto(attesiRL.vuoto) << vuote;
+    QTest::newRow("avviso") << QStringLiteral("50") << QStringLiteral("50") << qtesto(attesocollegamentodiretto)
+                            << uguali;
+}
+
+void Form1Comandi::finestraDiMessaggioVera()
+{
+    QFETCH(QString, RL);
+    QFETCH(QString, Rs);
+    QFETCH(QString, messaggio);
+    QFETCH(QStringList, caselleIntanto);
+
+    mostraveri();
+    finestra().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra()));
+    scrivicampi({QStringLiteral("1"), RL, Rs});
+
+    struct Visto {
+        bool mostrata = false;
+        bool clicTornato = false;
+        QString titolo;
+        QString testo;
+        QMessageBox::Icon icona = QMessageBox::Information;
+        Qt::TextFormat formato = Qt::AutoText;
+        Qt::WindowModality modalita = Qt::NonModal;
+        QList<QMessageBox::StandardButton> pulsanti;
+        bool okHaIcona = true;
+        QString letto;
+        QAccessible::Role ruolo = QAccessible::NoRole;
+        QStringList caselle;
+    } visto;
+    bool clicTornato = false;
+
+    // Looks for the box while exec() holds the click, then presses its OK.
+    QTimer sonda;
+    sonda.setInterval(10);
+    connect(&sonda, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || visto.mostrata) {
+            return;
+        }
+        visto.mostrata = true;
+        visto.clicTornato = clicTornato;
+        visto.titolo = box->windowTitle();
+        visto.testo = box->text();
+        visto.icona = box->icon();
+        visto.formato = box->textFormat();
+        visto.modalita = box->windowModality();
+        for (QAbstractButton* button : box->buttons()) {
+            visto.pulsanti << box->standardButton(button);
+        }
+        visto.okHaIcona = !box->button(QMessageBox::Ok)->icon().isNull();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            visto.letto = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        }
+        visto.ruolo = QAccessible::queryAccessibleInterface(box)->role();
+        visto.caselle = testicaselle();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    sonda.start();
+    clicca(QStringLiteral("Command1"));
+    clicTornato = true;
+    sonda.stop();
+
+    QVERIFY(visto.mostrata);
+    QVERIFY(!visto.clicTornato);
+    QCOMPARE(visto.titolo, QStringLiteral("Quorvin"));
+    QCOMPARE(visto.testo, messaggio);
+    QCOMPARE(visto.icona, QMessageBox::NoIcon);
+    QCOMPARE(visto.formato, Qt::PlainText);
+    QVERIFY(visto.modalita != Qt::NonModal);
+    QCOMPARE(visto.pulsanti, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QVERIFY(!visto.okHaIcona);
+    QCOMPARE(visto.letto, messaggio);
+    QCOMPARE(visto.ruolo, QAccessible::AlertMessage);
+    QCOMPARE(visto.caselle, caselleIntanto);
+    // Dismissed: the command has ended and changed nothing more.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(testicaselle(), caselleIntanto);
+}
+
+// QCOMPARE would forgive the last digits of a double; these must be exact.
+void Form1Comandi::reciproco_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("Reale1");
+    QTest::addColumn<double>("Immaginaria1");
+
+    QTest::newRow("3 + j4") << 3.0 << 4.0 << 0.12 << -0.16;
+    QTest::newRow("2") << 2.0 << 0.0 << 0.5 << 0.0;
+    QTest::newRow("-j10") << 0.0 << -10.0 << 0.0 << 0.1;
+}
+
+void Form1Comandi::reciproco()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, Reale1);
+    QFETCH(double, Immaginaria1);
+
+    double reale = 7;
+    double immaginaria = 7;
+    Form1::reciproco(x, y, reale, immaginaria);
+    QVERIFY2(reale == Reale1, qPrintable(QString::number(reale, 'g', 17)));
+    QVERIFY2(immaginaria == Immaginaria1, qPrintable(QString::number(immaginaria, 'g', 17)));
+}
+
+void Form1Comandi::paralleloimpedenze_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<double>("d");
+    QTest::addColumn<double>("Reale");
+    QTest::addColumn<double>("Immaginaria");
+
+    QTest::newRow("2 || 2") << 2.0 << 0.0 << 2.0 << 0.0 << 1.0 << 0.0;
+    QTest::newRow("100 || -j100") << 100.0 << 0.0 << 0.0 << -100.0 << 50.0 << -50.0;
+    // No two inputs alike, so that any mix-up of them shows; exactly 2 + j1.5
+    // but for the rounding of the three reciprocals.
+    QTest::newRow("1 + j2 || 3 - j4") << 1.0 << 2.0 << 3.0 << -4.0 << 1.9999999999999996 << 1.4999999999999998;
+}
+
+void Form1Comandi::paralleloimpedenze()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    QFETCH(double, d);
+    QFETCH(double, Reale);
+    QFETCH(double, Immaginaria);
+
+    double reale = 7;
+    double immaginaria = 7;
+    Form1::paralleloimpedenze(a, b, c, d, reale, immaginaria);
+    QVERIFY2(reale == Reale, qPrintable(QString::number(reale, 'g', 17)));
+    QVERIFY2(immaginaria == Immaginaria, qPrintable(QString::number(immaginaria, 'g', 17)));
+}
+
+} // namespace quorvin::prova
+
+QTEST_MAIN(quorvin::prova::Form1Comandi)
+#include "form1_comandi_prova.moc"

@@ -1,0 +1,63 @@
+#include "disegnorete.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+
+namespace quorvin {
+
+namespace {
+
+// Qt would offer a bare frame, which a screen reader does not announce.
+QAccessibleInterface* comeimmagine(const QString& classe, QObject* oggetto)
+{
+    if (classe == QLatin1String("quorvin::DisegnoRete") && oggetto->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(oggetto), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+// The line, then one pixel of the drawing's white paper.
+constexpr int bordo = 2;
+
+} // namespace
+
+DisegnoRete::DisegnoRete(QWidget* parent)
+    : QFrame(parent)
+{
+    static const bool registrato = (QAccessible::installFactory(comeimmagine), true);
+    Q_UNUSED(registrato)
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    QPalette tavolozza = palette();
+    tavolozza.setColor(QPalette::Window, Qt::white);
+    setPalette(tavolozza);
+    setAutoFillBackground(true);
+}
+
+QString DisegnoRete::disegno() const
+{
+    return file;
+}
+
+void DisegnoRete::setDisegno(const QString& nuovo)
+{
+    file = nuovo;
+    renderer.load(file);
+    updateGeometry();
+    update();
+}
+
+QSize DisegnoRete::sizeHint() const
+{
+    return renderer.defaultSize() + QSize(2 * bordo, 2 * bordo);
+}
+
+void DisegnoRete::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter pittore(this);
+    renderer.render(&pittore, QRectF(QPointF(bordo, bordo), renderer.defaultSize()));
+}
+
+} // namespace quorvin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFrame>
+#include <QSvgRenderer>
+
+namespace quorvin {
+
+// A network drawing at its natural size inside a single-line frame, 2 pixels
+// larger on every side. Drawn from its vector source on every paint, so it
+// stays sharp at any scale; read out by a screen reader as an image.
+class DisegnoRete : public QFrame {
+    Q_OBJECT
+    Q_PROPERTY(QString disegno READ disegno WRITE setDisegno)
+
+public:
+    explicit DisegnoRete(QWidget* parent = nullptr);
+
+    // The drawing's SVG file, a resource path.
+    QString disegno() const;
+    void setDisegno(const QString& file);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString file;
+    QSvgRenderer renderer;
+};
+
+} // namespace quorvin
