@@ -1,7 +1,7 @@
 #include "verificarete.h"
 
 #include "paralleloimpedenze.h"
-#include "reciproco.h"
+#include "sommaammettenze.h"
 
 #include <cmath>
 
@@ -16,17 +16,13 @@ bool quadratonormale(double x, double y)
 
 // paralleloimpedenze, and whether its three divisors (the squared magnitudes
 // of both impedances and of the sum of their admittances) are normal doubles:
-// past that range the result has lost its digits. The admittances are
-// formed here exactly as paralleloimpedenze forms them.
+// past that range the result has lost its digits.
 bool parallelo(double a, double b, double c, double d, double& Reale, double& Immaginaria)
 {
-    double g1 = 0;
-    double h1 = 0;
-    double g2 = 0;
-    double h2 = 0;
-    reciproco(a, b, g1, h1);
-    reciproco(c, d, g2, h2);
-    const bool normali = quadratonormale(a, b) && quadratonormale(c, d) && quadratonormale(g2 + g1, h2 + h1);
+    double g = 0;
+    double h = 0;
+    sommaammettenze(a, b, c, d, g, h);
+    const bool normali = quadratonormale(a, b) && quadratonormale(c, d) && quadratonormale(g, h);
     paralleloimpedenze(a, b, c, d, Reale, Immaginaria);
     return normali;
 }

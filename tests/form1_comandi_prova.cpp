@@ -27,10 +27,8 @@ private slots:
     void separatoreDellaLinguaDellUtente();
     void finestraDiMessaggioVera_data();
     void finestraDiMessaggioVera();
-    void reciproco_data();
-    void reciproco();
-    void paralleloimpedenze_data();
-    void paralleloimpedenze();
+    void aritmeticaDelleImpedenze_data();
+    void aritmeticaDelleImpedenze();
 
 private:
     // Captions that no command may touch.
@@ -339,35 +337,9 @@ void Form1Comandi::finestraDiMessaggioVera()
     QCOMPARE(testicaselle(), caselleIntanto);
 }
 
-// QCOMPARE would forgive the last digits of a double; these must be exact.
-void Form1Comandi::reciproco_data()
+void Form1Comandi::aritmeticaDelleImpedenze_data()
 {
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::addColumn<double>("Reale1");
-    QTest::addColumn<double>("Immaginaria1");
-
-    QTest::newRow("3 + j4") << 3.0 << 4.0 << 0.12 << -0.16;
-    QTest::newRow("2") << 2.0 << 0.0 << 0.5 << 0.0;
-    QTest::newRow("-j10") << 0.0 << -10.0 << 0.0 << 0.1;
-}
-
-void Form1Comandi::reciproco()
-{
-    QFETCH(double, x);
-    QFETCH(double, y);
-    QFETCH(double, Reale1);
-    QFETCH(double, Immaginaria1);
-
-    double reale = 7;
-    double immaginaria = 7;
-    Form1::reciproco(x, y, reale, immaginaria);
-    QVERIFY2(reale == Reale1, qPrintable(QString::number(reale, 'g', 17)));
-    QVERIFY2(immaginaria == Immaginaria1, qPrintable(QString::number(immaginaria, 'g', 17)));
-}
-
-void Form1Comandi::paralleloimpedenze_data()
-{
+    QTest::addColumn<bool>("parallelo");
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
     QTest::addColumn<double>("c");
@@ -375,15 +347,23 @@ void Form1Comandi::paralleloimpedenze_data()
     QTest::addColumn<double>("Reale");
     QTest::addColumn<double>("Immaginaria");
 
-    QTest::newRow("2 || 2") << 2.0 << 0.0 << 2.0 << 0.0 << 1.0 << 0.0;
-    QTest::newRow("100 || -j100") << 100.0 << 0.0 << 0.0 << -100.0 << 50.0 << -50.0;
+    // reciproco of a + jb; c and d unused.
+    QTest::newRow("1 / (3 + j4)") << false << 3.0 << 4.0 << 0.0 << 0.0 << 0.12 << -0.16;
+    QTest::newRow("1 / 2") << false << 2.0 << 0.0 << 0.0 << 0.0 << 0.5 << 0.0;
+    QTest::newRow("1 / -j10") << false << 0.0 << -10.0 << 0.0 << 0.0 << 0.0 << 0.1;
+    // paralleloimpedenze of a + jb and c + jd.
+    QTest::newRow("2 || 2") << true << 2.0 << 0.0 << 2.0 << 0.0 << 1.0 << 0.0;
+    QTest::newRow("100 || -j100") << true << 100.0 << 0.0 << 0.0 << -100.0 << 50.0 << -50.0;
     // No two inputs alike, so that any mix-up of them shows; exactly 2 + j1.5
     // but for the rounding of the three reciprocals.
-    QTest::newRow("1 + j2 || 3 - j4") << 1.0 << 2.0 << 3.0 << -4.0 << 1.9999999999999996 << 1.4999999999999998;
+    QTest::newRow("1 + j2 || 3 - j4") << true << 1.0 << 2.0 << 3.0 << -4.0 << 1.9999999999999996 << 1.4999999999999998;
 }
 
-void Form1Comandi::paralleloimpedenze()
+// The window's own procedures. QCOMPARE would forgive the last digits of a
+// double; these must be exact.
+void Form1Comandi::aritmeticaDelleImpedenze()
 {
+    QFETCH(bool, parallelo);
     QFETCH(double, a);
     QFETCH(double, b);
     QFETCH(double, c);
@@ -393,7 +373,11 @@ void Form1Comandi::paralleloimpedenze()
 
     double reale = 7;
     double immaginaria = 7;
-    Form1::paralleloimpedenze(a, b, c, d, reale, immaginaria);
+    if (parallelo) {
+        Form1::paralleloimpedenze(a, b, c, d, reale, immaginaria);
+    } else {
+        Form1::reciproco(a, b, reale, immaginaria);
+    }
     QVERIFY2(reale == Reale, qPrintable(QString::number(reale, 'g', 17)));
     QVERIFY2(immaginaria == Immaginaria, qPrintable(QString::number(immaginaria, 'g', 17)));
 }
