@@ -1,16 +1,20 @@
 // The whole "Calcola" on arbitrary field texts: the outcome is a known
-// message with nothing written, or six well-formed pictures.
-#include "calculationcommand.h"
-#include "knownmessage.h"
-#include "numberreading.h"
-#include "pictureshape.h"
+// refusal with nothing written, or six well-formed results ("0" in L and C
+// when RL equals Rs, with the notice and only then).
+#include "calcola.h"
+#include "formarisultato.h"
+#include "leggi.h"
+#include "rifiutonoto.h"
+#include "testiattesi.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+
+namespace quorvin::prova {
 
 namespace {
 
@@ -20,7 +24,61 @@ namespace {
     std::abort();
 }
 
+bool stessomessaggio(const Esito& a, const Esito& b)
+{
+    if (!a.messaggio || !b.messaggio) {
+        return !a.messaggio && !b.messaggio;
+    }
+    return a.messaggio->tipo == b.messaggio->tipo && a.messaggio->testo == b.messaggio->testo;
+}
+
+void verifica(std::string_view f, std::string_view RL, std::string_view Rs)
+{
+    const Esito punto = calcola(f, RL, Rs, ".");
+    const Esito virgola = calcola(f, RL, Rs, ",");
+    if (!stessomessaggio(punto, virgola)) {
+        fallisci("the separator changed the outcome");
+    }
+
+    if (punto.messaggio && punto.messaggio->tipo == TipoMessaggio::rifiuto) {
+        if (!rifiutonoto(punto.messaggio->testo)) {
+            fallisci("unknown message");
+        }
+        for (const Esito* e : {&punto, &virgola}) {
+            for (const auto& testo : e->testi) {
+                if (!testo.empty()) {
+                    fallisci("a refusal wrote a box");
+                }
+            }
+        }
+        return;
+    }
+
+    // Not refused, so both resistances read as numbers.
+    const bool uguali = *leggi(RL) == *leggi(Rs);
+    if (punto.messaggio.has_value() != uguali) {
+        fallisci("the notice does not follow RL == Rs");
+    }
+    if (punto.messaggio && punto.messaggio->testo != attesocollegamentodiretto) {
+        fallisci("unknown notice");
+    }
+    for (std::size_t k = 0; k < punto.testi.size(); ++k) {
+        if (uguali && (k == casellaL || k == casellaC)) {
+            if (punto.testi[k] != "0" || virgola.testi[k] != "0") {
+                fallisci("L and C are not 0 when RL == Rs");
+            }
+            continue;
+        }
+        if (!formarisultato(punto.testi[k]) || !formarisultato(virgola.testi[k])
+            || punto.testi[k].find('.') == std::string::npos || virgola.testi[k].find(',') == std::string::npos) {
+            fallisci("malformed result");
+        }
+    }
+}
+
 } // namespace
+
+} // namespace quorvin::prova
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione)
 {
@@ -39,34 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     if (campi[2].empty() && !resto.empty()) {
         campi[2] = resto;
     }
-
-    const auto punto = quorvin::calcola(campi[0], campi[1], campi[2], ".");
-    const auto virgola = quorvin::calcola(campi[0], campi[1], campi[2], ",");
-    if (punto.rifiuto != virgola.rifiuto || punto.collegamentodiretto != virgola.collegamentodiretto) {
-        fallisci("the separator changed the outcome");
-    }
-
-    if (!punto.rifiuto.empty()) {
-        if (!quorvin::prova::rifiutonoto(punto.rifiuto)) {
-            fallisci("unknown message");
-        }
-        for (const auto& testo : punto.caselle) {
-            if (!testo.empty()) {
-                fallisci("a refusal wrote a box");
-            }
-        }
-        return 0;
-    }
-
-    for (std::size_t k = 0; k < punto.caselle.size(); ++k) {
-        if (!quorvin::prova::formaimmagine(punto.caselle[k]) || !quorvin::prova::formaimmagine(virgola.caselle[k])
-            || punto.caselle[k].find('.') == std::string::npos || virgola.caselle[k].find(',') == std::string::npos) {
-            fallisci("malformed picture");
-        }
-    }
-    const bool uguali = quorvin::leggi(campi[1]).valore == quorvin::leggi(campi[2]).valore;
-    if (punto.collegamentodiretto != uguali) {
-        fallisci("the notice does not follow RL == Rs");
-    }
+    quorvin::prova::verifica(campi[0], campi[1], campi[2]);
     return 0;
 }

@@ -1,7 +1,7 @@
-// Every finite double written by the result picture must match the picture
-// made from its exact decimal expansion.
-#include "exactdecimal.h"
-#include "resultpicture.h"
+// Every finite double written as a result must match the text made from its
+// exact decimal expansion.
+#include "scrivirisultato.h"
+#include "scrivirisultatoesatto.h"
 
 #include <cmath>
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione)
 {
@@ -18,14 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     double valore = 0;
     std::memcpy(&valore, dati, sizeof valore);
 
-    const std::string scritto = quorvin::immaginerisultato(valore, ",");
+    const std::string scritto = quorvin::scrivirisultato(valore, ",");
     if (!std::isfinite(valore)) {
         if (!scritto.empty()) {
             std::abort();
         }
         return 0;
     }
-    const std::string atteso = quorvin::fuzz::immagineriferimento(valore, ",");
+    const std::string atteso = quorvin::prova::scrivirisultatoesatto(valore, ",");
     if (scritto != atteso) {
         std::fprintf(stderr, "%a: written %s, exact %s\n", valore, scritto.c_str(), atteso.c_str());
         std::abort();

@@ -1,10 +1,12 @@
-#include "exactdecimal.h"
+#include "scrivirisultatoesatto.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
-namespace quorvin::fuzz {
+namespace quorvin::prova {
 
 namespace {
 
@@ -36,7 +38,12 @@ std::string decimale(const Grande& n)
     return testo;
 }
 
-} // namespace
+// The exact decimal value of a finite, non-zero double: all its significant
+// digits (no leading or trailing zeros) and the decimal exponent of the first.
+struct Decimale {
+    std::string cifre;
+    int esponente;
+};
 
 Decimale espansioneesatta(double valore)
 {
@@ -75,7 +82,9 @@ Decimale espansioneesatta(double valore)
     return d;
 }
 
-std::string immagineriferimento(double valore, const std::string& separatore)
+} // namespace
+
+std::string scrivirisultatoesatto(double valore, const std::string& separatore)
 {
     if (valore == 0) {
         return "000" + separatore + "00E+00";
@@ -103,4 +112,4 @@ std::string immagineriferimento(double valore, const std::string& separatore)
         + (esponente < 0 ? "E-" : "E+") + cifreesponente;
 }
 
-} // namespace quorvin::fuzz
+} // namespace quorvin::prova

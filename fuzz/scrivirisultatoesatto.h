@@ -2,21 +2,12 @@
 
 #include <string>
 
-namespace quorvin::fuzz {
+namespace quorvin::prova {
 
-// The exact decimal value of a finite, non-zero double, by big-integer
-// arithmetic: all its significant digits (no leading or trailing zeros) and
-// the decimal exponent of the first one. Slow on purpose: it shares nothing
-// with the formatter it checks.
-struct Decimale {
-    std::string cifre;
-    int esponente;
-};
+// A finite double written as a result from its exact decimal expansion, found
+// by big-integer arithmetic: five digits rounded half up, three before
+// `separatore`, then E, sign and at least two digits. Slow on purpose: it
+// shares nothing with the writing it checks.
+std::string scrivirisultatoesatto(double valore, const std::string& separatore);
 
-Decimale espansioneesatta(double valore);
-
-// The result picture written from the exact expansion: five digits rounded
-// half up, three before `separatore`, then E, sign and at least two digits.
-std::string immagineriferimento(double valore, const std::string& separatore);
-
-} // namespace quorvin::fuzz
+} // namespace quorvin::prova

@@ -1,4 +1,8 @@
-#include "pidesign.h"
+#include "progettorete.h"
+
+#include "nomeriga.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -7,7 +11,7 @@ namespace {
 using quorvin::progettorete;
 
 struct Caso {
-    const char* nome;
+    std::string nome;
     double f, RL, Rs;
     double L, C, XL, XC;
 };
@@ -15,7 +19,7 @@ struct Caso {
 class ProgettoRete : public testing::TestWithParam<Caso> { };
 
 // Every digit counts: the design is compared bit for bit.
-TEST_P(ProgettoRete, GivesTheExactElementValues)
+TEST_P(ProgettoRete, DaIValoriEsattiDegliElementi)
 {
     const Caso& c = GetParam();
     const auto p = progettorete(c.f, c.RL, c.Rs);
@@ -26,14 +30,13 @@ TEST_P(ProgettoRete, GivesTheExactElementValues)
 }
 
 const Caso casi[] = {
-    {"Start", 1, 100, 50, 11.253953950494365, 2250.790790098873, 70.71067811865476, -70.71067811865474},
-    {"Swapped", 1, 50, 100, 11.253953950494365, 2250.790790098873, 70.71067811865476, -70.71067811865474},
-    {"NegativeResistances", 1, -100, -50, 11.253953950494365, 2250.790790098873, 70.71067811865476, -70.71067811865474},
-    {"NegativeFrequency", -1, 100, 50, -11.253953950494365, -2250.790790098873, 70.71067811865476, -70.71067811865474},
-    {"EqualResistances", 1, 50, 50, 7.957747153555701, 3183.0988614222806, 50, -49.99999999999999},
+    {"ValoriIniziali", 1, 100, 50, 11.253953950494365, 2250.790790098873, 70.71067811865476, -70.71067811865474},
+    {"Scambiate", 1, 50, 100, 11.253953950494365, 2250.790790098873, 70.71067811865476, -70.71067811865474},
+    {"ResistenzeNegative", 1, -100, -50, 11.253953950494365, 2250.790790098873, 70.71067811865476, -70.71067811865474},
+    {"FrequenzaNegativa", -1, 100, 50, -11.253953950494365, -2250.790790098873, 70.71067811865476, -70.71067811865474},
+    {"ResistenzeUguali", 1, 50, 50, 7.957747153555701, 3183.0988614222806, 50, -49.99999999999999},
 };
 
-INSTANTIATE_TEST_SUITE_P(Casi, ProgettoRete, testing::ValuesIn(casi),
-    [](const testing::TestParamInfo<Caso>& riga) { return std::string(riga.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casi, ProgettoRete, testing::ValuesIn(casi), quorvin::prova::nomeriga<Caso>);
 
 } // namespace

@@ -1,19 +1,24 @@
-#include "pidesign.h"
-#include "verification.h"
+#include "progettorete.h"
+#include "verificarete.h"
+
+#include "nomeriga.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using quorvin::ProgettoPi;
 using quorvin::progettorete;
 using quorvin::verificarete;
 
-TEST(VerificaRete, StartValuesGiveRsWithTheRoundingOfTheDesign)
+TEST(VerificaRete, IValoriInizialiDannoRsConIlSuoArrotondamento)
 {
     const auto p = progettorete(1, 100, 50);
-    const auto v = verificarete(p.XL, p.XC, 100);
+    const auto v = verificarete(p, 100);
     EXPECT_EQ(v.Re1, 50);
     EXPECT_EQ(v.Re2, 49.999999999999986);
     EXPECT_LT(std::fabs(v.Im1), 1e-12);
@@ -21,7 +26,7 @@ TEST(VerificaRete, StartValuesGiveRsWithTheRoundingOfTheDesign)
     EXPECT_TRUE(v.calcolabile);
 }
 
-TEST(VerificaRete, RealPartFollowsRs)
+TEST(VerificaRete, LaParteRealeSegueRs)
 {
     struct {
         double f, RL, Rs;
@@ -36,7 +41,7 @@ TEST(VerificaRete, RealPartFollowsRs)
     for (const auto& c : casi) {
         SCOPED_TRACE(testing::Message() << "f=" << c.f << " RL=" << c.RL << " Rs=" << c.Rs);
         const auto p = progettorete(c.f, c.RL, c.Rs);
-        const auto v = verificarete(p.XL, p.XC, c.RL);
+        const auto v = verificarete(p, c.RL);
         EXPECT_NEAR(v.Re1, c.Rs, std::fabs(c.Rs) * 1e-12);
         EXPECT_NEAR(v.Re2, c.Rs, std::fabs(c.Rs) * 1e-12);
         EXPECT_NEAR(v.Im1, 0, std::fabs(c.Rs) * 1e-12);
@@ -45,10 +50,49 @@ TEST(VerificaRete, RealPartFollowsRs)
     }
 }
 
-TEST(VerificaRete, FlagsALoadWhoseSquareOverflows)
+struct NonCalcolabile {
+    std::string nome;
+    ProgettoPi progetto;
+    double RL;
+};
+
+class Calcolabilita : public testing::TestWithParam<NonCalcolabile> { };
+
+TEST_P(Calcolabilita, NonMostraUnaReteCheHaPersoLeSueCifre)
 {
-    const auto p = progettorete(1, 1e155, 1e155);
-    EXPECT_FALSE(verificarete(p.XL, p.XC, 1e155).calcolabile);
+    const NonCalcolabile& c = GetParam();
+    EXPECT_FALSE(verificarete(c.progetto, c.RL).calcolabile);
 }
+
+constexpr double nonnumero = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinito = std::numeric_limits<double>::infinity();
+// Powers of two, so that every step below is exact.
+const double due510 = std::ldexp(1.0, 510);
+const double due299 = std::ldexp(1.0, -299);
+const double due300 = std::ldexp(1.0, -300);
+
+const NonCalcolabile noncalcolabili[] = {
+    // Beside XC's huge admittance the load's vanishes, leaving the pure
+    // reactance XC; the series L turns it into -XC, whose admittance exactly
+    // cancels that of the second shunt C.
+    {"AmmettenzeCheSiAnnullano", {1, 1, due299, -due300}, due510},
+    {"CaricoNullo", {1, 1, 1, -1}, 0},
+    {"QuadratoDelCaricoTrabocca", progettorete(1, 1e155, 1e155), 1e155},
+    {"QuadratoDelCaricoTraboccaConReattanzeUnitarie", {1, 1, 1, -1}, 1e155},
+    // Only the squares of the load leave the normal doubles: every other
+    // value stays within them, so nothing but that check refuses these.
+    {"QuadratoDelCaricoSubnormale", {1, 1, 1, -1}, 1e-154},
+    {"QuadratoDelCaricoSubnormaleEReattanzePiccole", {1, 1, 1e-100, -1e-100}, 1.2e-154},
+    {"QuadratoDelCaricoSubnormaleNelProgetto", progettorete(1, 1e-160, 1e-160), 1e-160},
+    {"CaricoNaN", {1, 1, 1, -1}, nonnumero},
+    {"ReattanzaNaN", {1, 1, nonnumero, -1}, 1},
+    // The design's own values count too, even where the verification is fine.
+    {"InduttanzaSubnormale", {1e-310, 1, 1, -1}, 1},
+    {"CapacitaInfinita", {1, infinito, 1, -1}, 1},
+    {"ReattanzaCapacitivaNulla", {1, 1, 1, 0}, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Calcolabilita, testing::ValuesIn(noncalcolabili), quorvin::prova::nomeriga<NonCalcolabile>);
 
 } // namespace

@@ -1,7 +1,7 @@
 // The floor the toolkit itself sets: an empty window of the size and title of
 // Form1, started and shown the same way.
 
-#include "framemark.h"
+#include "primoquadro.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     QWidget w;
     w.setWindowTitle(QStringLiteral("Quorvin"));
     w.resize(789, 386);
-    quorvinbench::reportfirstframe(w);
+    quorvin::prova::primoquadro(w);
     w.show();
     return app.exec();
 }

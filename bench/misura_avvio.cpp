@@ -2,7 +2,9 @@
 // spawn to its first frame on the X server, and its peak resident memory, both
 // also as a ratio to the first program, the reference.
 //
-//   startup_driver [--starts N, default 30] <reference probe> <probe>...
+//   misura_avvio [--starts N, default 30] <reference probe> <probe>...
+
+#include "istantens.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <numeric>
 #include <spawn.h>
 #include <string>
@@ -25,13 +26,6 @@ extern char** environ;
 
 namespace {
 
-std::int64_t monotonicns()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
-}
-
 struct Avvio {
     double millisecondi; // spawn to first frame
     double mebibyte; // peak RSS of the child over its whole life
@@ -39,7 +33,7 @@ struct Avvio {
 
 [[noreturn]] void fallisci(const std::string& cosa)
 {
-    std::fprintf(stderr, "startup_driver: %s\n", cosa.c_str());
+    std::fprintf(stderr, "misura_avvio: %s\n", cosa.c_str());
     std::exit(1);
 }
 
@@ -58,7 +52,7 @@ Avvio avvia(const char* programma)
     std::string nome = programma;
     std::array<char*, 2> argomenti{nome.data(), nullptr};
     pid_t figlio = 0;
-    const std::int64_t inizio = monotonicns();
+    const std::int64_t inizio = quorvin::prova::istantens();
     const int errore = posix_spawn(&figlio, programma, &azioni, nullptr, argomenti.data(), environ);
     posix_spawn_file_actions_destroy(&azioni);
     close(tubo[1]);
@@ -143,7 +137,7 @@ int main(int argc, char* argv[])
         primo = 3;
     }
     if (argc - primo < 2 || avvii < 1) {
-        std::fprintf(stderr, "usage: startup_driver [--starts N] <reference probe> <probe>...\n");
+        std::fprintf(stderr, "usage: misura_avvio [--starts N] <reference probe> <probe>...\n");
         return 2;
     }
     const std::vector<const char*> programmi(argv + primo, argv + argc);

@@ -2,10 +2,11 @@
 // the mouse on Command1 until the six result boxes have been repainted and
 // the server has the new frame.
 //
-//   click_repaint [clicks, default 200]
+//   misura_clic [clicks, default 200]
 
 #include "form1.h"
-#include "framemark.h"
+#include "istantens.h"
+#include "primoquadro.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,19 +24,21 @@
 #include <cstdlib>
 #include <vector>
 
+namespace quorvin::prova {
+
 namespace {
 
-// Which of the watched widgets have been painted since the last reset.
-class PaintCounter : public QObject {
+// Which of the watched labels have been painted since the last reset.
+class ContaDipinte : public QObject {
 public:
-    explicit PaintCounter(std::array<QLabel*, 6> watched)
-        : caselle(watched)
+    explicit ContaDipinte(std::array<QLabel*, 6> osservate)
+        : caselle(osservate)
     {
         for (QLabel* c : caselle) {
             c->installEventFilter(this);
         }
     }
-    void reset()
+    void azzera()
     {
         dipinte.fill(false);
     }
@@ -61,58 +64,64 @@ private:
     std::array<bool, 6> dipinte{};
 };
 
-// Two inputs whose six pictures all differ, so every box changes at every
+// Two inputs whose six results all differ, so every box changes at every
 // click (a label given its own text again does not repaint); neither has
 // RL = Rs, which would open a message box.
 constexpr std::array<std::array<const char*, 3>, 2> dati{{{"1", "100", "50"}, {"14.2", "50", "300"}}};
 
-} // namespace
-
-int main(int argc, char* argv[])
+template <class Tipo> Tipo* controllo(const Form1& finestra, const char* nome)
 {
-    QApplication app(argc, argv);
-    const int clic = argc > 1 ? std::atoi(argv[1]) : 200;
-    if (clic < 1) {
-        std::fprintf(stderr, "click_repaint: the number of clicks must be positive\n");
-        return 2;
+    auto* c = finestra.findChild<Tipo*>(QLatin1String(nome));
+    if (c == nullptr) {
+        std::fprintf(stderr, "misura_clic: the window has no %s\n", nome);
+        std::exit(1);
     }
+    return c;
+}
 
+int misura(int clic)
+{
     Form1 w;
     w.show();
     if (!QTest::qWaitForWindowExposed(&w)) {
-        std::fprintf(stderr, "click_repaint: the window was never exposed (is DISPLAY set?)\n");
+        std::fprintf(stderr, "misura_clic: the window was never exposed (is DISPLAY set?)\n");
         return 1;
     }
 
-    PaintCounter contatore({w.Label3, w.Label4, w.Label7, w.Label11, w.Label14, w.Label15});
+    ContaDipinte contatore(
+        {controllo<QLabel>(w, "Label3"), controllo<QLabel>(w, "Label4"), controllo<QLabel>(w, "Label7"),
+            controllo<QLabel>(w, "Label11"), controllo<QLabel>(w, "Label14"), controllo<QLabel>(w, "Label15")});
+    const std::array<QLineEdit*, 3> campi{
+        controllo<QLineEdit>(w, "Text1"), controllo<QLineEdit>(w, "Text2"), controllo<QLineEdit>(w, "Text3")};
+    QPushButton* const calcola = controllo<QPushButton>(w, "Command1");
 
     std::vector<double> microsecondi;
     microsecondi.reserve(static_cast<std::size_t>(clic));
     for (int i = 0; i < clic; ++i) {
         const auto& d = dati[static_cast<std::size_t>(i % 2)];
-        w.Text1->setText(QString::fromLatin1(d[0]));
-        w.Text2->setText(QString::fromLatin1(d[1]));
-        w.Text3->setText(QString::fromLatin1(d[2]));
+        for (std::size_t k = 0; k < campi.size(); ++k) {
+            campi[k]->setText(QString::fromLatin1(d[k]));
+        }
         // Let the fields repaint and everything settle outside the measure.
         QTest::qWait(5);
-        quorvinbench::waitforserver();
+        attendiserver();
 
-        contatore.reset();
+        contatore.azzera();
         QElapsedTimer limite;
         limite.start();
-        const std::int64_t inizio = quorvinbench::monotonicns();
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        const std::int64_t inizio = istantens();
+        QTest::mouseClick(calcola, Qt::LeftButton);
         // Each paint happens inside an event whose handler also flushes the
         // frame, so once all six are counted the frame has been sent.
         while (!contatore.tutte()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             if (limite.elapsed() > 5000) {
-                std::fprintf(stderr, "click_repaint: the result boxes were not repainted within 5 s\n");
+                std::fprintf(stderr, "misura_clic: the result boxes were not repainted within 5 s\n");
                 return 1;
             }
         }
-        quorvinbench::waitforserver();
-        const std::int64_t fine = quorvinbench::monotonicns();
+        attendiserver();
+        const std::int64_t fine = istantens();
         microsecondi.push_back(static_cast<double>(fine - inizio) / 1e3);
     }
 
@@ -125,4 +134,19 @@ int main(int argc, char* argv[])
     std::printf("  median %.1f us, p90 %.1f us, min %.1f us, max %.1f us\n", quantile(0.5), quantile(0.9),
         microsecondi.front(), microsecondi.back());
     return 0;
+}
+
+} // namespace
+
+} // namespace quorvin::prova
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const int clic = argc > 1 ? std::atoi(argv[1]) : 200;
+    if (clic < 1) {
+        std::fprintf(stderr, "misura_clic: the number of clicks must be positive\n");
+        return 2;
+    }
+    return quorvin::prova::misura(clic);
 }

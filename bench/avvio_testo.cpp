@@ -2,7 +2,7 @@
 // which makes Qt set up fontconfig, its font database and one face before
 // the first frame. The bare window alone does none of that.
 
-#include "framemark.h"
+#include "primoquadro.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     w.resize(789, 386);
     auto* etichetta = new QLabel(QStringLiteral("Rete adattatrice di impedenza a Pi Greco"), &w);
     etichetta->move(0, 0);
-    quorvinbench::reportfirstframe(w);
+    quorvin::prova::primoquadro(w);
     w.show();
     return app.exec();
 }

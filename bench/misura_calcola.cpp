@@ -1,8 +1,8 @@
 // Figures only: how long one "Calcola" and its text rules take, without Qt.
 
-#include "calculationcommand.h"
-#include "numberreading.h"
-#include "resultpicture.h"
+#include "calcola.h"
+#include "leggi.h"
+#include "scrivirisultato.h"
 
 #include <array>
 #include <cmath>
@@ -13,6 +13,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+namespace quorvin::prova {
 
 namespace {
 
@@ -48,7 +50,7 @@ const std::vector<Campi> misti = {
     {"145.8", "12.5e2", "0.0000000000000000000000000000000000000001e40"},
 };
 
-void CalcolaStart(benchmark::State& state)
+void CalcolaValoriIniziali(benchmark::State& state)
 {
     for (auto _ : state) {
         std::string_view f = "1";
@@ -58,40 +60,40 @@ void CalcolaStart(benchmark::State& state)
         benchmark::DoNotOptimize(f);
         benchmark::DoNotOptimize(RL);
         benchmark::DoNotOptimize(Rs);
-        auto esito = quorvin::calcola(f, RL, Rs, ".");
+        auto esito = calcola(f, RL, Rs, ".");
         benchmark::DoNotOptimize(esito);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(CalcolaStart);
+BENCHMARK(CalcolaValoriIniziali);
 
-void CalcolaMixed(benchmark::State& state)
+void CalcolaMisti(benchmark::State& state)
 {
     std::size_t k = 0;
     for (auto _ : state) {
         const Campi& c = misti[k];
         k = k + 1 == misti.size() ? 0 : k + 1;
-        auto esito = quorvin::calcola(c.f, c.RL, c.Rs, ",");
+        auto esito = calcola(c.f, c.RL, c.Rs, ",");
         benchmark::DoNotOptimize(esito);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(CalcolaMixed);
+BENCHMARK(CalcolaMisti);
 
 // One benchmark per row, to see which kinds of input cost.
-void CalcolaRow(benchmark::State& state)
+void CalcolaRiga(benchmark::State& state)
 {
     const Campi& c = misti[static_cast<std::size_t>(state.range(0))];
     for (auto _ : state) {
         std::string_view f = c.f;
         benchmark::DoNotOptimize(f);
-        auto esito = quorvin::calcola(f, c.RL, c.Rs, ".");
+        auto esito = calcola(f, c.RL, c.Rs, ".");
         benchmark::DoNotOptimize(esito);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(CalcolaRow)->DenseRange(0, 17);
+BENCHMARK(CalcolaRiga)->DenseRange(0, 17);
 
 std::vector<double> valoririsultato()
 {
@@ -128,44 +130,44 @@ std::vector<double> valoririsultato()
 
 const std::vector<double> valori = valoririsultato();
 
-void ImmagineRisultato(benchmark::State& state)
+void ScriviRisultato(benchmark::State& state)
 {
     std::size_t k = 0;
     for (auto _ : state) {
         double x = valori[k];
         k = k + 1 == valori.size() ? 0 : k + 1;
         benchmark::DoNotOptimize(x);
-        auto testo = quorvin::immaginerisultato(x, ",");
+        auto testo = scrivirisultato(x, ",");
         benchmark::DoNotOptimize(testo);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(ImmagineRisultato);
+BENCHMARK(ScriviRisultato);
 
-void ImmagineRisultatoTie(benchmark::State& state)
+void ScriviRisultatoSpareggio(benchmark::State& state)
 {
     for (auto _ : state) {
         double x = 12.3455;
         benchmark::DoNotOptimize(x);
-        auto testo = quorvin::immaginerisultato(x, ".");
+        auto testo = scrivirisultato(x, ".");
         benchmark::DoNotOptimize(testo);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(ImmagineRisultatoTie);
+BENCHMARK(ScriviRisultatoSpareggio);
 
-void ImmagineRisultatoSubnormal(benchmark::State& state)
+void ScriviRisultatoSubnormale(benchmark::State& state)
 {
     for (auto _ : state) {
         double x = 4.9406564584124654e-320;
         benchmark::DoNotOptimize(x);
-        auto testo = quorvin::immaginerisultato(x, ".");
+        auto testo = scrivirisultato(x, ".");
         benchmark::DoNotOptimize(testo);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(ImmagineRisultatoSubnormal);
+BENCHMARK(ScriviRisultatoSubnormale);
 
 const std::vector<std::string_view> testi = {
     "1",
@@ -198,22 +200,24 @@ void Leggi(benchmark::State& state)
         std::string_view t = testi[k];
         k = k + 1 == testi.size() ? 0 : k + 1;
         benchmark::DoNotOptimize(t);
-        auto lettura = quorvin::leggi(t);
+        auto lettura = leggi(t);
         benchmark::DoNotOptimize(lettura);
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(Leggi);
 
-void LeggiShort(benchmark::State& state)
+void LeggiBreve(benchmark::State& state)
 {
     for (auto _ : state) {
         std::string_view t = "100";
         benchmark::DoNotOptimize(t);
-        auto lettura = quorvin::leggi(t);
+        auto lettura = leggi(t);
         benchmark::DoNotOptimize(lettura);
     }
 }
-BENCHMARK(LeggiShort);
+BENCHMARK(LeggiBreve);
 
 } // namespace
+
+} // namespace quorvin::prova

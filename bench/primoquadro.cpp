@@ -1,4 +1,6 @@
-#include "framemark.h"
+#include "primoquadro.h"
+
+#include "istantens.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,20 +11,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include <xcb/xcb.h>
 
-namespace quorvinbench {
+namespace quorvin::prova {
 
-std::int64_t monotonicns()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
-}
-
-void waitforserver()
+void attendiserver()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr) {
@@ -35,7 +29,7 @@ void waitforserver()
 
 namespace {
 
-class FirstFrame : public QObject {
+class OsservaPrimoQuadro : public QObject {
 public:
     using QObject::QObject;
 
@@ -48,8 +42,8 @@ protected:
             // to the server follow within the same event. A queued call runs
             // only once all of that has returned.
             QTimer::singleShot(0, this, [] {
-                waitforserver();
-                std::printf("firstframe %lld\n", static_cast<long long>(monotonicns()));
+                attendiserver();
+                std::printf("firstframe %lld\n", static_cast<long long>(istantens()));
                 std::fflush(stdout);
                 // Teardown is no part of start-up, and Qt would set up fontconfig
                 // in it if nothing had before, raising a bare window's peak.
@@ -65,9 +59,9 @@ private:
 
 } // namespace
 
-void reportfirstframe(QWidget& w)
+void primoquadro(QWidget& w)
 {
-    w.installEventFilter(new FirstFrame(&w));
+    w.installEventFilter(new OsservaPrimoQuadro(&w));
 }
 
-} // namespace quorvinbench
+} // namespace quorvin::prova
