@@ -1,0 +1,134 @@
+// "Calcola" line by line, for comparing this build with another one (the
+// WebAssembly module) on the same inputs. Each input line holds f, RL, Rs and
+// the separator, each as hexadecimal UTF-8, separated by blanks; each output
+// line the kind of message (0 none, 1 refusal, 2 notice), then the six texts
+// and the message, in hexadecimal the same way.
+//
+//   calcolarighe < righe             the outcomes
+//   calcolarighe --tempo N < righe   nanoseconds per call, over N passes
+#include "calcola.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Riga = std::array<std::string, 4>;
+
+int valorecifra(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+bool daesadecimale(std::string_view esa, std::string& testo)
+{
+    testo.clear();
+    if (esa.size() % 2 != 0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < esa.size(); i += 2) {
+        const int alta = valorecifra(esa[i]);
+        const int bassa = valorecifra(esa[i + 1]);
+        if (alta < 0 || bassa < 0) {
+            return false;
+        }
+        testo += static_cast<char>(alta * 16 + bassa);
+    }
+    return true;
+}
+
+void esadecimale(std::string_view testo, std::string& uscita)
+{
+    constexpr char cifre[] = "0123456789abcdef";
+    for (const char c : testo) {
+        const auto byte = static_cast<unsigned char>(c);
+        uscita += cifre[byte / 16];
+        uscita += cifre[byte % 16];
+    }
+}
+
+bool leggiriga(const std::string& linea, Riga& riga)
+{
+    std::size_t inizio = 0;
+    for (std::size_t k = 0; k < riga.size(); ++k) {
+        const std::size_t fine = k + 1 < riga.size() ? linea.find(' ', inizio) : linea.size();
+        if (fine == std::string::npos
+            || !daesadecimale(std::string_view(linea).substr(inizio, fine - inizio), riga[k])) {
+            return false;
+        }
+        inizio = fine + 1;
+    }
+    return true;
+}
+
+quorvin::Esito esegui(const Riga& r)
+{
+    return quorvin::calcola(r[0], r[1], r[2], r[3]);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    long passi = 0;
+    if (argc == 3 && std::string_view(argv[1]) == "--tempo") {
+        passi = std::stol(argv[2]);
+    } else if (argc != 1) {
+        std::cerr << "uso: calcolarighe [--tempo N] < righe\n";
+        return 2;
+    }
+
+    std::vector<Riga> righe;
+    std::string linea;
+    while (std::getline(std::cin, linea)) {
+        Riga riga;
+        if (!leggiriga(linea, riga)) {
+            std::cerr << "calcolarighe: riga " << righe.size() + 1 << " illeggibile\n";
+            return 2;
+        }
+        righe.push_back(std::move(riga));
+    }
+
+    if (passi > 0) {
+        volatile std::size_t lunghezze = 0; // keeps the calls from being optimised away
+        const auto inizio = std::chrono::steady_clock::now();
+        for (long p = 0; p < passi; ++p) {
+            for (const Riga& r : righe) {
+                lunghezze = lunghezze + esegui(r).testi[quorvin::casellaIm2].size();
+            }
+        }
+        const std::chrono::duration<double, std::nano> durata = std::chrono::steady_clock::now() - inizio;
+        const double chiamate = static_cast<double>(passi) * static_cast<double>(righe.size());
+        std::cout << durata.count() / chiamate << " ns per call, " << chiamate << " calls\n";
+        return 0;
+    }
+
+    std::string uscita;
+    for (const Riga& r : righe) {
+        const quorvin::Esito esito = esegui(r);
+        uscita.clear();
+        uscita += !esito.messaggio ? '0' : esito.messaggio->tipo == quorvin::TipoMessaggio::rifiuto ? '1' : '2';
+        for (const std::string& testo : esito.testi) {
+            uscita += ' ';
+            esadecimale(testo, uscita);
+        }
+        uscita += ' ';
+        if (esito.messaggio) {
+            esadecimale(esito.messaggio->testo, uscita);
+        }
+        uscita += '\n';
+        std::fwrite(uscita.data(), 1, uscita.size(), stdout);
+    }
+    return 0;
+}
