@@ -16,7 +16,8 @@ if (!percorsomodulo || !nativo || (opzione && (opzione !== "--tempo" || !(Number
     console.error("uso: node tests/web/nucleo.mjs MODULE.wasm CALCOLARIGHE [--tempo N]");
     process.exit(2);
 }
-const calcola = await apri(readFileSync(percorsomodulo));
+const byte = readFileSync(percorsomodulo);
+const calcola = await apri(byte);
 const { casi } = JSON.parse(readFileSync(join(radice, "tests/support/casi.json"), "utf8"));
 
 // Inputs: the table, the fuzz seeds, and a seeded spread of texts.
@@ -95,6 +96,15 @@ const segnala = (testo) => {
         console.error(testo);
     }
 };
+
+// The page gives the module nothing: it must import nothing at all.
+const modulo = new WebAssembly.Module(byte);
+const importati = WebAssembly.Module.imports(modulo);
+if (importati.length > 0) {
+    segnala(`the module imports ${JSON.stringify(importati)}`);
+}
+const esportati = WebAssembly.Module.exports(modulo).map((e) => e.name).sort();
+console.log(`module: ${byte.length} bytes, ${importati.length} imports, exports ${esportati.join(", ")}`);
 
 for (const c of casi) {
     const e = calcola(...c.campi, ".");

@@ -1,0 +1,583 @@
+"""The page in headless Chromium, used as a person and a screen reader use it:
+the shared table of cases, the messages, the modal box, the keyboard, the
+separator of an Italian browser, "Esci" and the offline start.
+
+    python3 tests/web/pagina_prova.py BUILD/web [unittest options]
+"""
+
+import json
+import pathlib
+import sys
+import time
+import unittest
+
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+import navigatore
+
+RADICE = pathlib.Path(__file__).resolve().parents[2]
+CASI = json.loads((RADICE / "tests/support/casi.json").read_text(encoding="utf-8"))["casi"]
+CARTELLA = None  # build/web, from the command line
+
+CASELLE = ["Label3", "Label4", "Label7", "Label11", "Label14", "Label15"]
+CAMPI = ["Text1", "Text2", "Text3"]
+VUOTE = [""] * 6
+INIZIALI = next(c["caselle"] for c in CASI if c["campi"] == ["1", "100", "50"])
+DIMENTICATA_F = next(c["rifiuto"] for c in CASI if c["campi"][0] == "")
+AVVISO = next(c["avviso"] for c in CASI if "avviso" in c)
+
+# Left, top, width, height in twips, 15 to the pixel.
+DISPOSIZIONE = {
+    "Label1": (0, 0, 5175, 330),
+    "Label2": (0, 420, 8940, 225),
+    "Image1": (240, 720, 4830, 2385),
+    "Image2": (120, 3240, 5040, 2415),
+    "Label12": (5280, 1560, 615, 255),
+    "Label7": (6000, 1440, 1935, 375),
+    "Label13": (5280, 2040, 615, 255),
+    "Label11": (6000, 1920, 1935, 375),
+    "Label24": (5400, 2760, 2655, 855),
+    "Label21": (5280, 4080, 615, 255),
+    "Label14": (6000, 3960, 1935, 375),
+    "Label22": (5280, 4560, 615, 255),
+    "Label15": (6000, 4440, 1935, 375),
+    "Label8": (8520, 840, 435, 225),
+    "Text1": (9000, 720, 1905, 330),
+    "Label16": (11160, 735, 540, 330),
+    "Label6": (8520, 1320, 435, 330),
+    "Text2": (9000, 1155, 1905, 330),
+    "Label17": (11160, 1200, 330, 330),
+    "Label5": (8520, 1680, 435, 330),
+    "Text3": (9000, 1560, 1905, 330),
+    "Label18": (11160, 1575, 330, 330),
+    "Label9": (8280, 2400, 615, 225),
+    "Label3": (9000, 2280, 1935, 330),
+    "Label19": (11040, 2400, 435, 330),
+    "Label10": (8280, 2880, 615, 225),
+    "Label4": (9000, 2760, 1935, 330),
+    "Label20": (11040, 2880, 330, 330),
+    "Command1": (8760, 3360, 960, 330),
+    "Command2": (10080, 3360, 960, 330),
+    "Command3": (9480, 3840, 960, 330),
+    "Label23": (9840, 5280, 1815, 375),
+}
+
+DIDASCALIE = {
+    "Label1": "Rete adattatrice di impedenza a Pi Greco",
+    "Label2": "Dati : Rs; RL ; f   trovo L e C che permettono il massimo trasferimento di energia dal generatore "
+    "al carico (adattamento)",
+    "Label12": "Re(Zi)",
+    "Label13": "Im(Zi)",
+    "Label24": "Zi è l'impedenza vista dal generatore che deve risultare pari a Rs , quindi con parte immaginaria "
+    "nulla.",
+    "Label21": "Re(Zi)",
+    "Label22": "Im(Zi)",
+    "Label8": "f",
+    "Label16": "[MHz]",
+    "Label6": "RL",
+    "Label17": "[Ω]",
+    "Label5": "Rs",
+    "Label18": "[Ω]",
+    "Label9": "L , L1 ",
+    "Label19": "[uH]",
+    "Label10": "C , C1",
+    "Label20": "[pF]",
+    "Command1": "Calcola",
+    "Command2": "Azzera",
+    "Command3": "Esci",
+    "Label23": "Quorvin 1.0.0",
+}
+
+
+def pixel(twips):
+    return (twips + 7) // 15
+
+
+class Pagina:
+    """What the tests do to the page and read from it."""
+
+    def __init__(self, driver, indirizzo):
+        self.driver = driver
+        self.indirizzo = indirizzo
+
+    def apri(self):
+        self.driver.get(self.indirizzo)
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script("return document.readyState === 'complete' && document.fonts.status === 'loaded'")
+        )
+
+    def id(self, nome):
+        return self.driver.find_element(By.ID, nome)
+
+    def testi(self, nomi):
+        return self.driver.execute_script(
+            "return arguments[0].map(n => { const e = document.getElementById(n);"
+            " return e.tagName === 'INPUT' ? e.value : e.textContent; })",
+            nomi,
+        )
+
+    def caselle(self):
+        return self.testi(CASELLE)
+
+    def scrivi(self, campi):
+        """Puts the texts in the fields as a paste would."""
+        self.driver.execute_script(
+            "arguments[0].forEach((t, k) => { document.getElementById(['Text1','Text2','Text3'][k]).value = t; })",
+            campi,
+        )
+
+    def fuoco(self):
+        return self.driver.execute_script("return document.activeElement.id")
+
+    def messaggio(self):
+        """The text of the open message box, or None."""
+        return self.driver.execute_script(
+            "const m = document.getElementById('Messaggio');"
+            " return m.open ? document.getElementById('TestoMessaggio').textContent : null"
+        )
+
+    def attendi(self, condizione, secondi=5):
+        WebDriverWait(self.driver, secondi, poll_frequency=0.01).until(lambda d: condizione())
+
+    def calcola(self):
+        """Clicks Calcola and waits for the command to end or to show its box."""
+        prima = self.caselle()
+        self.id("Command1").click()
+        # The click ends when the boxes change or a message shows; a repeat
+        # of the same results changes nothing visible, so give it a moment.
+        try:
+            self.attendi(lambda: self.messaggio() is not None or self.caselle() != prima, 1)
+        except WebDriverException:
+            pass
+
+    def premi(self, *tasti):
+        ActionChains(self.driver).send_keys(*tasti).perform()
+
+    def indietro(self):
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+
+    def chiudimessaggio(self):
+        self.id("OkMessaggio").click()
+        self.attendi(lambda: self.messaggio() is None)
+
+
+def setUpModule():
+    global SERVER, INDIRIZZO
+    SERVER, INDIRIZZO = navigatore.servi.avvia(CARTELLA)
+
+
+def tearDownModule():
+    SERVER.shutdown()
+    SERVER.server_close()
+
+
+class ProvaPagina(unittest.TestCase):
+    lingua = "en-US"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.contesto = navigatore.chromium(lingua=cls.lingua)
+        cls.driver = cls.contesto.__enter__()
+        cls.pagina = Pagina(cls.driver, INDIRIZZO)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.contesto.__exit__(None, None, None)
+
+    def setUp(self):
+        self.pagina.apri()
+
+
+class Avvio(ProvaPagina):
+    def test_valori_iniziali_e_fuoco_su_calcola(self):
+        p = self.pagina
+        self.assertEqual(self.driver.title, "Quorvin")
+        self.assertEqual(p.testi(CAMPI), ["1", "100", "50"])
+        self.assertEqual(p.caselle(), VUOTE)
+        self.assertEqual(p.fuoco(), "Command1")
+        self.assertIsNone(p.messaggio())
+        self.assertEqual(p.testi(list(DIDASCALIE)), list(DIDASCALIE.values()))
+
+    def test_ogni_controllo_al_suo_posto(self):
+        posti = self.driver.execute_script(
+            "const f = document.getElementById('Form1').getBoundingClientRect();"
+            " return Object.fromEntries(arguments[0].map(n => {"
+            " const r = document.getElementById(n).getBoundingClientRect();"
+            " return [n, [r.left - f.left, r.top - f.top, r.width, r.height]]; }))"
+            "",
+            list(DISPOSIZIONE),
+        )
+        for nome, twips in DISPOSIZIONE.items():
+            with self.subTest(nome):
+                self.assertEqual(posti[nome], [pixel(t) for t in twips])
+        area = self.driver.execute_script("const r = document.getElementById('Form1').getBoundingClientRect();"
+                                          " return [r.width, r.height]")
+        self.assertEqual(area, [789, 386])
+
+    def test_nessuna_didascalia_tagliata(self):
+        # Every caption shows whole in its box, on the shipped fonts.
+        tagliate = self.driver.execute_script(
+            "return arguments[0].filter(n => { const e = document.getElementById(n);"
+            " return e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight; })",
+            [n for n in DIDASCALIE if n.startswith("Label")],
+        )
+        self.assertEqual(tagliate, [])
+
+    def test_colori_caratteri_e_disegni(self):
+        stile = self.driver.execute_script(
+            "const s = n => getComputedStyle(document.getElementById(n));"
+            " return { form: s('Form1').backgroundColor, l3: s('Label3').backgroundColor,"
+            " l7: s('Label7').backgroundColor, l23: s('Label23').backgroundColor,"
+            " l3bordo: s('Label3').borderTopWidth + ' ' + s('Label3').borderTopColor,"
+            " l3allinea: s('Label3').justifyContent + ' ' + s('Label3').alignItems,"
+            " t1allinea: s('Text1').textAlign, l8allinea: s('Label8').textAlign,"
+            " font: s('Label12').fontFamily + ' ' + s('Label12').fontWeight + ' ' + s('Label12').fontSize,"
+            " titolo: s('Label1').fontSize, stretto: s('Label2').fontFamily,"
+            " caricati: [...document.fonts].filter(f => f.status === 'loaded').map(f => f.family).sort(),"
+            " disegni: [...document.images].filter(i => i.closest('#Form1'))"
+            ".map(i => [i.complete, i.naturalWidth, i.naturalHeight]) }"
+        )
+        self.assertEqual(stile["form"], "rgb(0, 128, 128)")
+        self.assertEqual(stile["l3"], "rgb(255, 255, 255)")
+        self.assertEqual(stile["l7"], "rgb(239, 239, 239)")
+        self.assertEqual(stile["l23"], "rgb(0, 192, 192)")
+        self.assertEqual(stile["l3bordo"], "1px rgb(0, 0, 0)")
+        self.assertEqual(stile["l3allinea"], "flex-end center")
+        self.assertEqual(stile["t1allinea"], "right")
+        self.assertEqual(stile["l8allinea"], "center")
+        self.assertEqual(stile["font"], '"Liberation Sans", sans-serif 700 11px')
+        self.assertEqual(stile["titolo"], "13px")
+        self.assertEqual(stile["stretto"], '"Liberation Sans Narrow", sans-serif')
+        self.assertEqual(stile["caricati"], ["Liberation Sans", "Liberation Sans Narrow"])
+        self.assertEqual(stile["disegni"], [[True, 318, 155], [True, 332, 157]])
+
+
+class Tabella(ProvaPagina):
+    """The cases of tests/support/casi.json, which the window's tests read too."""
+
+    def test_casi(self):
+        p = self.pagina
+        for caso in CASI:
+            with self.subTest(caso["nome"]):
+                p.apri()
+                if "rifiuto" in caso:
+                    # A refusal keeps what an earlier "Calcola" wrote.
+                    p.calcola()
+                    self.assertEqual(p.caselle(), INIZIALI)
+                p.scrivi(caso["campi"])
+                p.calcola()
+                if "rifiuto" in caso:
+                    self.assertEqual(p.messaggio(), caso["rifiuto"])
+                    self.assertEqual(p.caselle(), INIZIALI)
+                    p.chiudimessaggio()
+                elif "avviso" in caso:
+                    # The notice comes once the six boxes are written.
+                    self.assertEqual(p.messaggio(), caso["avviso"])
+                    self.assertEqual(p.caselle(), caso["caselle"])
+                    p.chiudimessaggio()
+                else:
+                    self.assertIsNone(p.messaggio())
+                self.assertEqual(p.caselle(), caso.get("caselle", INIZIALI))
+                self.assertEqual(p.testi(CAMPI), caso["campi"])
+                self.assertEqual(p.testi(list(DIDASCALIE)), list(DIDASCALIE.values()))
+
+    def test_due_volte_gli_stessi_testi(self):
+        p = self.pagina
+        p.calcola()
+        p.calcola()
+        self.assertEqual(p.caselle(), INIZIALI)
+        self.assertIsNone(p.messaggio())
+
+    def test_testi_lunghi_e_caratteri_non_ascii(self):
+        p = self.pagina
+        p.scrivi(["1", "100", "50." + "0" * 20000])
+        p.calcola()
+        self.assertIsNone(p.messaggio())
+        p.scrivi(["1µ", "100", "50"])
+        p.calcola()
+        self.assertEqual(p.messaggio(), next(c["rifiuto"] for c in CASI if c["campi"][0] == "1µ"))
+
+
+class Azzera(ProvaPagina):
+    def test_svuota_campi_e_caselle_senza_spostare_il_fuoco(self):
+        p = self.pagina
+        p.calcola()
+        p.id("Text2").click()
+        self.driver.execute_script("document.getElementById('Command2').click()")
+        self.assertEqual(p.testi(CAMPI), ["", "", ""])
+        self.assertEqual(p.caselle(), VUOTE)
+        self.assertIsNone(p.messaggio())
+        self.assertEqual(p.fuoco(), "Text2")
+        self.assertEqual(p.testi(list(DIDASCALIE)), list(DIDASCALIE.values()))
+
+    def test_calcola_dopo_azzera_chiede_la_frequenza(self):
+        p = self.pagina
+        p.id("Command2").click()
+        p.id("Command2").click()
+        self.assertIsNone(p.messaggio())
+        p.calcola()
+        self.assertEqual(p.messaggio(), DIMENTICATA_F)
+        p.chiudimessaggio()
+        self.assertEqual(p.caselle(), VUOTE)
+
+
+class Tastiera(ProvaPagina):
+    def test_ordine_di_tabulazione(self):
+        p = self.pagina
+        ordine = ["Command1", "Text1", "Text2", "Text3", "Command2", "Command3"]
+        visti = [p.fuoco()]
+        for _ in ordine[1:]:
+            p.premi(Keys.TAB)
+            visti.append(p.fuoco())
+        self.assertEqual(visti, ordine)
+        indietro = []
+        for _ in ordine[1:]:
+            p.indietro()
+            indietro.append(p.fuoco())
+        self.assertEqual(indietro, ordine[-2::-1])
+
+    def test_spazio_invio_e_invio_del_tastierino_premono_il_pulsante(self):
+        p = self.pagina
+        for tasto in (Keys.SPACE, Keys.RETURN, Keys.ENTER):
+            with self.subTest(repr(tasto)):
+                p.apri()
+                self.assertEqual(p.fuoco(), "Command1")
+                p.premi(tasto)
+                p.attendi(lambda: p.caselle() == INIZIALI)
+                # Tab on to Azzera, and the same key clears.
+                p.premi(Keys.TAB, Keys.TAB, Keys.TAB, Keys.TAB)
+                self.assertEqual(p.fuoco(), "Command2")
+                p.premi(tasto)
+                p.attendi(lambda: p.caselle() == VUOTE)
+                self.assertEqual(p.testi(CAMPI), ["", "", ""])
+
+    def test_invio_in_un_campo_non_preme_nulla(self):
+        p = self.pagina
+        p.premi(Keys.TAB)
+        self.assertEqual(p.fuoco(), "Text1")
+        p.premi(Keys.END, "5", Keys.RETURN, Keys.ENTER)
+        time.sleep(0.2)
+        self.assertEqual(p.caselle(), VUOTE)
+        self.assertIsNone(p.messaggio())
+        self.assertEqual(p.testi(CAMPI), ["15", "100", "50"])
+        self.assertEqual(p.fuoco(), "Text1")
+
+    def test_solo_tastiera(self):
+        p = self.pagina
+        p.premi(Keys.TAB)
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).perform()
+        p.premi("2")
+        p.indietro()
+        p.premi(Keys.SPACE)
+        p.attendi(lambda: p.caselle()[0] == "562.70E-02")
+        self.assertEqual(p.caselle()[1], "112.54E+01")
+
+
+class Messaggio(ProvaPagina):
+    def apri_rifiuto(self):
+        p = self.pagina
+        p.scrivi(["", "100", "50"])
+        p.calcola()
+        self.assertEqual(p.messaggio(), DIMENTICATA_F)
+
+    def test_modale_con_titolo_testo_e_un_ok(self):
+        p = self.pagina
+        self.apri_rifiuto()
+        box = self.driver.execute_script(
+            "const m = document.getElementById('Messaggio');"
+            " return { modale: m.matches(':modal'), ruolo: m.getAttribute('role'),"
+            " titolo: document.getElementById(m.getAttribute('aria-labelledby')).textContent,"
+            " testo: document.getElementById(m.getAttribute('aria-describedby')).textContent,"
+            " pulsanti: [...m.querySelectorAll('button')].map(b => b.textContent),"
+            " immagini: m.querySelectorAll('img, svg').length }"
+        )
+        self.assertEqual(
+            box,
+            {"modale": True, "ruolo": "alertdialog", "titolo": "Quorvin", "testo": DIMENTICATA_F, "pulsanti": ["OK"],
+             "immagini": 0},
+        )
+        self.assertEqual(p.fuoco(), "OkMessaggio")
+        finestra = p.id("Messaggio")
+        self.assertEqual(finestra.aria_role, "alertdialog")
+        self.assertEqual(finestra.accessible_name, "Quorvin")
+
+    def test_nient_altro_si_usa_mentre_e_aperto(self):
+        p = self.pagina
+        p.calcola()
+        self.apri_rifiuto()
+        # A click on Azzera behind the box reaches nothing.
+        posto = p.id("Command2").rect
+        ActionChains(self.driver).move_by_offset(posto["x"] + 10, posto["y"] + 10).click().perform()
+        ActionChains(self.driver).move_by_offset(-posto["x"] - 10, -posto["y"] - 10).perform()
+        # Tab does not leave the box for the window.
+        p.premi(Keys.TAB)
+        self.assertNotIn(p.fuoco(), CAMPI + ["Command1", "Command2", "Command3"])
+        self.assertEqual(p.messaggio(), DIMENTICATA_F)
+        self.assertEqual(p.caselle(), INIZIALI)
+        self.assertEqual(p.testi(CAMPI), ["", "100", "50"])
+
+    def test_si_chiude_con_ok_invio_spazio_o_esc(self):
+        p = self.pagina
+        for chiusura in ("OK", Keys.RETURN, Keys.SPACE, Keys.ESCAPE):
+            with self.subTest(repr(chiusura)):
+                p.apri()
+                self.apri_rifiuto()
+                if chiusura == "OK":
+                    p.id("OkMessaggio").click()
+                else:
+                    p.premi(chiusura)
+                p.attendi(lambda: p.messaggio() is None)
+                self.assertEqual(p.fuoco(), "Command1")
+                self.assertEqual(p.caselle(), VUOTE)
+
+    def test_avviso_dopo_i_risultati(self):
+        p = self.pagina
+        p.scrivi(["1", "50", "50"])
+        p.calcola()
+        self.assertEqual(p.messaggio(), AVVISO)
+        self.assertEqual(p.caselle()[:2], ["0", "0"])
+        p.premi(Keys.ESCAPE)
+        p.attendi(lambda: p.messaggio() is None)
+        self.assertEqual(p.caselle()[:2], ["0", "0"])
+
+
+class Accessibilita(ProvaPagina):
+    def test_nomi_e_ruoli(self):
+        p = self.pagina
+        attesi = {
+            "Text1": ("textbox", "f [MHz]"),
+            "Text2": ("textbox", "RL [Ω]"),
+            "Text3": ("textbox", "Rs [Ω]"),
+            "Label3": ("status", "L , L1 [uH]"),
+            "Label4": ("status", "C , C1 [pF]"),
+            "Label7": ("status", "Re(Zi) rete passa basso"),
+            "Label11": ("status", "Im(Zi) rete passa basso"),
+            "Label14": ("status", "Re(Zi) rete passa alto"),
+            "Label15": ("status", "Im(Zi) rete passa alto"),
+            "Command1": ("button", "Calcola"),
+            "Command2": ("button", "Azzera"),
+            "Command3": ("button", "Esci"),
+        }
+        for nome, (ruolo, etichetta) in attesi.items():
+            with self.subTest(nome):
+                e = p.id(nome)
+                self.assertEqual((e.aria_role, e.accessible_name), (ruolo, etichetta))
+        disegni = self.driver.find_elements(By.CSS_SELECTOR, "#Form1 img")
+        self.assertEqual(
+            [(d.aria_role, d.accessible_name) for d in disegni],
+            [("image", "Rete passa basso C-L-C"), ("image", "Rete passa alto L1-C1-L1")],
+        )
+        descrizioni = self.driver.execute_script(
+            "return [...document.querySelectorAll('#Form1 img')]"
+            ".map(i => document.getElementById(i.getAttribute('aria-describedby')).textContent)"
+        )
+        self.assertEqual(
+            descrizioni,
+            [
+                "Generatore Vs con resistenza interna Rs, condensatore C in parallelo, induttanza L in serie, "
+                "condensatore C in parallelo, carico RL",
+                "Generatore Vs con resistenza interna Rs, induttanza L1 in parallelo, condensatore C1 in serie, "
+                "induttanza L1 in parallelo, carico RL",
+            ],
+        )
+
+    def test_il_valore_si_legge_nella_casella(self):
+        p = self.pagina
+        p.calcola()
+        valori = self.driver.execute_script(
+            "return arguments[0].map(n => document.getElementById(n).innerText)", CASELLE
+        )
+        self.assertEqual(valori, INIZIALI)
+
+
+class LinguaItaliana(ProvaPagina):
+    lingua = "it-IT"
+
+    def test_la_virgola_nelle_caselle_il_punto_nei_campi(self):
+        p = self.pagina
+        self.assertEqual(self.driver.execute_script("return navigator.language"), "it-IT")
+        p.calcola()
+        self.assertEqual(p.caselle(), [t.replace(".", ",") for t in INIZIALI])
+        p.scrivi(["14.2", "50", "300"])
+        p.calcola()
+        self.assertEqual(p.caselle()[:3], ["137,27E-02", "915,14E-01", "300,00E+00"])
+        p.scrivi(["1,5", "100", "50"])
+        p.calcola()
+        self.assertEqual(p.messaggio(), next(c["rifiuto"] for c in CASI if c["campi"][0] == "1,5"))
+        p.chiudimessaggio()
+        p.scrivi(["1", "50", "50"])
+        p.calcola()
+        self.assertEqual(p.caselle(), ["0", "0", "500,00E-01", "000,00E+00", "500,00E-01", "000,00E+00"])
+
+
+class Esci(ProvaPagina):
+    def test_chiude_la_pagina_aperta_da_uno_script(self):
+        principale = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.driver.get(INDIRIZZO + "caratteri/LICENZA")
+        prima = set(self.driver.window_handles)
+        self.driver.execute_script("window.open(arguments[0], 'quorvin')", INDIRIZZO)
+        WebDriverWait(self.driver, 5).until(lambda d: len(d.window_handles) == len(prima) + 1)
+        (aperta,) = set(self.driver.window_handles) - prima
+        self.driver.switch_to.window(aperta)
+        Pagina(self.driver, INDIRIZZO).attendi(lambda: self.driver.execute_script(
+            "return document.readyState === 'complete'"))
+        self.driver.find_element(By.ID, "Command3").click()
+        WebDriverWait(self.driver, 5).until(lambda d: aperta not in d.window_handles)
+        for handle in set(self.driver.window_handles) - {principale}:
+            self.driver.switch_to.window(handle)
+            self.driver.close()
+        self.driver.switch_to.window(principale)
+
+    def test_altrimenti_resta_terminata_e_si_riavvia(self):
+        p = self.pagina
+        # Reached by a link: a script may not close this page.
+        self.driver.get(INDIRIZZO + "caratteri/LICENZA")
+        p.apri()
+        p.scrivi(["2", "75", "50"])
+        p.id("Command3").click()
+        p.attendi(lambda: self.driver.execute_script("return !document.getElementById('Terminato').hidden"))
+        self.assertFalse(p.id("Form1").is_displayed())
+        self.assertTrue(self.driver.execute_script("return document.getElementById('Form1').inert"))
+        self.assertIn("terminato", p.id("Terminato").text)
+        self.assertEqual(p.fuoco(), "Riavvia")
+        p.premi(Keys.RETURN)
+        p.attendi(lambda: self.driver.execute_script(
+            "return document.readyState === 'complete' && !document.getElementById('Form1').hidden"))
+        p.attendi(lambda: p.fuoco() == "Command1")
+        self.assertEqual(p.testi(CAMPI), ["1", "100", "50"])
+        self.assertEqual(p.caselle(), VUOTE)
+
+
+class FuoriLinea(unittest.TestCase):
+    """Once loaded, the page opens and computes with its server gone."""
+
+    def test_si_apre_e_calcola_senza_server(self):
+        with navigatore.pagina(CARTELLA) as (server, indirizzo), navigatore.chromium() as driver:
+            p = Pagina(driver, indirizzo)
+            p.apri()
+            p.attendi(lambda: driver.execute_script("return navigator.serviceWorker.controller !== null")
+                      or driver.refresh() or False, 10)
+            manifesto = driver.execute_cdp_cmd("Page.getAppManifest", {})
+            self.assertEqual(manifesto["errors"], [])
+            self.assertEqual(json.loads(manifesto["data"])["name"], "Quorvin")
+            self.assertEqual(driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
+            server.shutdown()
+            server.server_close()
+            p.apri()
+            p.calcola()
+            self.assertEqual(p.caselle(), INIZIALI)
+            self.assertEqual(driver.execute_script("return document.fonts.status"), "loaded")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    CARTELLA = pathlib.Path(sys.argv.pop(1)).resolve()
+    if not (CARTELLA / "quorvin.wasm").is_file():
+        sys.exit(f"pagina_prova: no quorvin.wasm in {CARTELLA}; run scripts/web")
+    unittest.main(verbosity=2)
