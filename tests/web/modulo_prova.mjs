@@ -1,8 +1,8 @@
 // The compiled module under Node: the shared table of cases, then the same
 // outcomes as the native build on many more inputs, to the last byte.
 //
-//   node tests/web/nucleo.mjs MODULE.wasm CALCOLARIGHE            the tests
-//   node tests/web/nucleo.mjs MODULE.wasm CALCOLARIGHE --tempo N  time per call, both builds
+//   node tests/web/modulo_prova.mjs MODULE.wasm CALCOLARIGHE            the tests
+//   node tests/web/modulo_prova.mjs MODULE.wasm CALCOLARIGHE --tempo N  time per call, both builds
 import { spawnSync } from "node:child_process";
 import { readFileSync, readdirSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -13,7 +13,7 @@ import { apri } from "../../web/calcola.js";
 const radice = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const [percorsomodulo, nativo, opzione, passi] = process.argv.slice(2);
 if (!percorsomodulo || !nativo || (opzione && (opzione !== "--tempo" || !(Number(passi) > 0)))) {
-    console.error("uso: node tests/web/nucleo.mjs MODULE.wasm CALCOLARIGHE [--tempo N]");
+    console.error("uso: node tests/web/modulo_prova.mjs MODULE.wasm CALCOLARIGHE [--tempo N]");
     process.exit(2);
 }
 const byte = readFileSync(percorsomodulo);
@@ -73,20 +73,37 @@ if (opzione === "--tempo") {
     // command meets it in use, not the long texts.
     const n = Number(passi);
     const tabella = righe.slice(0, casi.length);
-    for (let k = 0; k < 3; ++k) {
-        tabella.forEach((r) => calcola(...r));
-    }
-    const inizio = process.hrtime.bigint();
-    for (let p = 0; p < n; ++p) {
-        for (const r of tabella) {
-            calcola(...r);
+    const pertabella = (passo) => {
+        for (let k = 0; k < 3; ++k) {
+            tabella.forEach(passo);
         }
-    }
-    const ns = Number(process.hrtime.bigint() - inizio) / (n * tabella.length);
-    console.log(`WebAssembly (Node ${process.versions.node}): ${ns.toFixed(0)} ns per call, ${n * tabella.length} calls`);
+        const inizio = process.hrtime.bigint();
+        for (let p = 0; p < n; ++p) {
+            tabella.forEach(passo);
+        }
+        return Number(process.hrtime.bigint() - inizio) / (n * tabella.length);
+    };
+    const conjs = pertabella((r) => calcola(...r));
+    // The export alone, on texts already in the module's memory.
+    const { instance } = await WebAssembly.instantiate(byte, {});
+    const e = instance.exports;
+    e._initialize?.();
+    const codificate = tabella.map((r) => r.map((t) => Buffer.from(t, "utf8")));
+    const nudo = pertabella((_, k) => {
+        const parti = codificate[k];
+        let posto = e.spazio(parti.reduce((m, p) => m + p.length, 0));
+        for (const parte of parti) {
+            new Uint8Array(e.memory.buffer, posto, parte.length).set(parte);
+            posto += parte.length;
+        }
+        e.calcola(parti[0].length, parti[1].length, parti[2].length, parti[3].length);
+    });
+    console.log(`WebAssembly under Node ${process.versions.node} (V8 ${process.versions.v8}), ${tabella.length} cases x ${n}:`);
+    console.log(`  with the page's calcola.js (texts in and out): ${conjs.toFixed(0)} ns per call`);
+    console.log(`  the exported calcola alone: ${nudo.toFixed(0)} ns per call`);
     const soloTabella = tabella.map((r) => r.map(esa).join(" ")).join("\n") + "\n";
     const r = spawnSync(nativo, ["--tempo", String(n)], { input: soloTabella, encoding: "utf8" });
-    console.log(`native: ${r.stdout.trim()}`);
+    console.log(`native (${nativo}): ${r.stdout.trim()}`);
     process.exit(r.status ?? 1);
 }
 
