@@ -410,9 +410,8 @@ class Messaggio(ProvaPagina):
         p.calcola()
         self.apri_rifiuto()
         # A click on Azzera behind the box reaches nothing.
-        posto = p.id("Command2").rect
-        ActionChains(self.driver).move_by_offset(posto["x"] + 10, posto["y"] + 10).click().perform()
-        ActionChains(self.driver).move_by_offset(-posto["x"] - 10, -posto["y"] - 10).perform()
+        ActionChains(self.driver).move_to_element(p.id("Command2")).click().perform()
+        ActionChains(self.driver).move_to_element(p.id("Text2")).click().send_keys("9").perform()
         # Tab does not leave the box for the window.
         p.premi(Keys.TAB)
         self.assertNotIn(p.fuoco(), CAMPI + ["Command1", "Command2", "Command3"])
