@@ -404,6 +404,16 @@ class Messaggio(ProvaPagina):
         finestra = p.id("Messaggio")
         self.assertEqual(finestra.aria_role, "alertdialog")
         self.assertEqual(finestra.accessible_name, "Quorvin")
+        # A screen reader meets the box, announced with its text, and only
+        # the box: the window behind is out of its reach.
+        albero = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        raggiungibili = [
+            (n["role"]["value"], n.get("name", {}).get("value"), n.get("description", {}).get("value"))
+            for n in albero
+            if not n.get("ignored") and n.get("role", {}).get("value") in ("alertdialog", "button", "textbox",
+                                                                           "status", "image")
+        ]
+        self.assertEqual(raggiungibili, [("alertdialog", "Quorvin", DIMENTICATA_F.strip()), ("button", "OK", None)])
 
     def test_nient_altro_si_usa_mentre_e_aperto(self):
         p = self.pagina
@@ -470,10 +480,9 @@ class Accessibilita(ProvaPagina):
             [(d.aria_role, d.accessible_name) for d in disegni],
             [("image", "Rete passa basso C-L-C"), ("image", "Rete passa alto L1-C1-L1")],
         )
-        descrizioni = self.driver.execute_script(
-            "return [...document.querySelectorAll('#Form1 img')]"
-            ".map(i => document.getElementById(i.getAttribute('aria-describedby')).textContent)"
-        )
+        albero = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        descrizioni = [n.get("description", {}).get("value") for n in albero
+                       if n.get("role", {}).get("value") == "image"]
         self.assertEqual(
             descrizioni,
             [
