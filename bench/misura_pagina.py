@@ -10,6 +10,7 @@ import pathlib
 import statistics
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests/web"))
 import navigatore  # noqa: E402
@@ -63,8 +64,15 @@ def riassunto(nome, valori, obiettivo=None):
     print(riga)
 
 
-def caricamenti(driver, indirizzo, quanti):
-    print(f"\n== Navigation to the window painted, {quanti} loads, no HTTP cache, no service worker")
+# The floor any page sets: the window's area and one caption in a system
+# face, nothing to fetch but the document.
+PAGINA_VUOTA = """<!doctype html><html lang="it"><meta charset="utf-8"><title>Quorvin</title>
+<div style="width:789px;height:386px;background:#008080;font:bold 11px sans-serif">Quorvin</div></html>
+"""
+
+
+def caricamenti(driver, indirizzo, quanti, titolo):
+    print(f"\n== Navigation to {titolo} painted, {quanti} loads, no HTTP cache, no service worker")
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
@@ -87,8 +95,8 @@ def caricamenti(driver, indirizzo, quanti):
             for nome, valore in zip(misure, valori):
                 misure[nome].append(valore)
     riassunto("first paint", misure["first paint"])
-    riassunto("first contentful paint (the window with its text)", misure["first contentful paint"],
-              OBIETTIVO_PITTURA)
+    riassunto("first contentful paint (with its text, in its fonts)", misure["first contentful paint"],
+              OBIETTIVO_PITTURA if titolo == "the window" else None)
     riassunto("largest contentful paint", misure["largest contentful paint"])
     riassunto("load event end", misure["load event"])
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
@@ -152,7 +160,11 @@ def main():
     dimensioni(cartella)
     with navigatore.pagina(cartella) as (_, indirizzo), navigatore.chromium() as driver:
         print(f"\nChromium {driver.capabilities.get('browserVersion')}, headless, {indirizzo}")
-        caricamenti(driver, indirizzo, quantipagine)
+        with tempfile.TemporaryDirectory() as vuota:
+            (pathlib.Path(vuota) / "index.html").write_text(PAGINA_VUOTA, encoding="utf-8")
+            with navigatore.pagina(vuota) as (_, indirizzovuoto):
+                caricamenti(driver, indirizzovuoto, quantipagine, "a bare page (the floor)")
+        caricamenti(driver, indirizzo, quantipagine, "the window")
         clic(driver, indirizzo, quanticlic)
 
 
