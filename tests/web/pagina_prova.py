@@ -568,8 +568,8 @@ class FuoriLinea(unittest.TestCase):
         with navigatore.pagina(CARTELLA) as (server, indirizzo), navigatore.chromium() as driver:
             p = Pagina(driver, indirizzo)
             p.apri()
-            p.attendi(lambda: driver.execute_script("return navigator.serviceWorker.controller !== null")
-                      or driver.refresh() or False, 10)
+            # The worker claims the page once it has kept every file.
+            p.attendi(lambda: driver.execute_script("return navigator.serviceWorker.controller !== null"), 10)
             manifesto = driver.execute_cdp_cmd("Page.getAppManifest", {})
             self.assertEqual(manifesto["errors"], [])
             self.assertEqual(json.loads(manifesto["data"])["name"], "Quorvin")
