@@ -10,14 +10,16 @@ set(CMAKE_C_COMPILER_TARGET ${triple})
 set(CMAKE_CXX_COMPILER_TARGET ${triple})
 set(CMAKE_SYSROOT /usr)
 
-# Nothing here can run a test program, so try_compile links nothing.
+# Nothing here can run a test program, so try_compile links nothing; the
+# tests built for the module run under Node's WASI.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+set(CMAKE_CROSSCOMPILING_EMULATOR node --no-warnings "${CMAKE_CURRENT_LIST_DIR}/eseguiwasi.mjs")
 
-# The module is called, not run: no main, and no exceptions to unwind (the
-# wasm32 libc++abi has none); lld strips the names, gc-sections drops stdio
-# and the rest. A preset that sets CMAKE_CXX_FLAGS repeats the two options.
+# No exceptions to unwind: the wasm32 libc++abi has none. A preset that sets
+# CMAKE_CXX_FLAGS repeats the two options. lld strips the names, and
+# gc-sections drops stdio and the rest that nothing calls.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-mexec-model=reactor -Wl,--gc-sections -Wl,--strip-all")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--gc-sections -Wl,--strip-all")
 
 # Header-only packages (fast_float) are found where Debian puts them for the
 # host; nothing is ever linked from there.

@@ -88,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Casi, Lettura, testing::ValuesIn(casi), quorvin::prova:
 // settings strtod would stop at the point.
 TEST(LetturaLocale, IgnoraUnLocaleCItaliano)
 {
+#ifdef __wasi__
+    GTEST_SKIP() << "WASI has the C locale only";
+#endif
     const quorvin::prova::LocaleTemporaneo italiano("it_IT.UTF-8");
     ASSERT_TRUE(italiano.attivo()) << "it_IT.UTF-8 is not generated: run scripts/install-deps";
     char scritto[16];

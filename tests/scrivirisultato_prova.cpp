@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include <fast_float/fast_float.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +76,9 @@ TEST(ScriviRisultatoSeparatore, ScriveIlSeparatoreRicevuto)
 
 TEST(ScriviRisultatoSeparatore, IgnoraUnLocaleCItaliano)
 {
+#ifdef __wasi__
+    GTEST_SKIP() << "WASI has the C locale only";
+#endif
     const quorvin::prova::LocaleTemporaneo italiano("it_IT.UTF-8");
     ASSERT_TRUE(italiano.attivo()) << "it_IT.UTF-8 is not generated: run scripts/install-deps";
     EXPECT_EQ(scrivirisultato(2250.790790098873, "."), "225.08E+01");
@@ -89,7 +93,7 @@ TEST(ScriviRisultatoSpareggio, OgniSpareggioEsattoSiAllontanaDaZero)
         for (int cifre = 100005; cifre <= 999995; cifre += 10) {
             const std::string decimale = std::to_string(cifre) + "e" + std::to_string(esponente);
             double v = 0;
-            std::from_chars(decimale.data(), decimale.data() + decimale.size(), v);
+            fast_float::from_chars(decimale.data(), decimale.data() + decimale.size(), v);
             char esatto[64];
             const auto fine = std::to_chars(esatto, esatto + sizeof esatto, v, std::chars_format::scientific, 40).ptr;
             const std::string espansione(esatto, fine);
