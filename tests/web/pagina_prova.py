@@ -11,7 +11,6 @@ import sys
 import time
 import unittest
 
-from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -143,16 +142,16 @@ class Pagina:
     def attendi(self, condizione, secondi=5):
         WebDriverWait(self.driver, secondi, poll_frequency=0.01).until(lambda d: condizione())
 
-    def calcola(self):
-        """Clicks Calcola and waits for the command to end or to show its box."""
+    def calcola(self, stessirisultati=False):
+        """Clicks Calcola and waits for the boxes to change or a message to
+        show; when the same results are written again, nothing shows it, so
+        it only gives the click a moment."""
         prima = self.caselle()
         self.id("Command1").click()
-        # The click ends when the boxes change or a message shows; a repeat
-        # of the same results changes nothing visible, so give it a moment.
-        try:
-            self.attendi(lambda: self.messaggio() is not None or self.caselle() != prima, 1)
-        except WebDriverException:
-            pass
+        if stessirisultati:
+            time.sleep(0.3)
+        else:
+            self.attendi(lambda: self.messaggio() is not None or self.caselle() != prima, 10)
 
     def premi(self, *tasti):
         ActionChains(self.driver).send_keys(*tasti).perform()
@@ -288,7 +287,7 @@ class Tabella(ProvaPagina):
     def test_due_volte_gli_stessi_testi(self):
         p = self.pagina
         p.calcola()
-        p.calcola()
+        p.calcola(stessirisultati=True)
         self.assertEqual(p.caselle(), INIZIALI)
         self.assertIsNone(p.messaggio())
 
