@@ -1,6 +1,6 @@
 // Runs a wasm32-wasi command module under Node's WASI, with its arguments,
 // and exits with its status: how ctest runs the tests built for WebAssembly.
-//   node --no-warnings cmake/eseguiwasi.mjs MODULE.wasm [ARGS...]
+//   node --no-warnings --experimental-wasi-unstable-preview1 cmake/eseguiwasi.mjs MODULE.wasm [ARGS...]
 import { readFileSync } from "node:fs";
 import { WASI } from "node:wasi";
 

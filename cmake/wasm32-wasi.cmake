@@ -13,7 +13,9 @@ set(CMAKE_SYSROOT /usr)
 # Nothing here can run a test program, so try_compile links nothing; the
 # tests built for the module run under Node's WASI.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
-set(CMAKE_CROSSCOMPILING_EMULATOR node --no-warnings "${CMAKE_CURRENT_LIST_DIR}/eseguiwasi.mjs")
+# Node 18 still wants the flag; later ones take it and ignore it.
+set(CMAKE_CROSSCOMPILING_EMULATOR node --no-warnings --experimental-wasi-unstable-preview1
+    "${CMAKE_CURRENT_LIST_DIR}/eseguiwasi.mjs")
 
 # No exceptions to unwind: the wasm32 libc++abi has none. A preset that sets
 # CMAKE_CXX_FLAGS repeats the two options. lld strips the names, and
