@@ -176,10 +176,11 @@ def tearDownModule():
 
 class ProvaPagina(unittest.TestCase):
     lingua = "en-US"
+    scala = 1
 
     @classmethod
     def setUpClass(cls):
-        cls.contesto = navigatore.chromium(lingua=cls.lingua)
+        cls.contesto = navigatore.chromium(lingua=cls.lingua, scala=cls.scala)
         cls.driver = cls.contesto.__enter__()
         cls.pagina = Pagina(cls.driver, INDIRIZZO)
 
@@ -253,6 +254,12 @@ class Avvio(ProvaPagina):
         self.assertEqual(stile["stretto"], '"Liberation Sans Narrow", sans-serif')
         self.assertEqual(stile["caricati"], ["Liberation Sans", "Liberation Sans Narrow"])
         self.assertEqual(stile["disegni"], [[True, 318, 155], [True, 332, 157]])
+
+
+class AvvioScalaDue(Avvio):
+    """The same on a dense screen: every place, and every caption whole."""
+
+    scala = 2
 
 
 class Tabella(ProvaPagina):
