@@ -3,6 +3,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -61,42 +65,33 @@ void Form1Comandi::calcola_data()
     QTest::addColumn<QStringList>("caselle");
     QTest::addColumn<QStringList>("messaggi");
 
-    const QStringList nessuno;
-    // f, RL, Rs; then L, C, Re and Im of Zi through either form.
-    QTest::newRow("valori iniziali") << QStringList{"1", "100", "50"} << iniziali << nessuno;
-    QTest::newRow("RL uguale a Rs") << QStringList{"1", "50", "50"} << uguali
-                                    << QStringList{qtesto(attesocollegamentodiretto)};
-    QTest::newRow("RL uguale a Rs come numero")
-        << QStringList{"1", "50", "5E1"} << uguali << QStringList{qtesto(attesocollegamentodiretto)};
-    QTest::newRow("RL quasi Rs") << QStringList{"1", "50",
-        "50.0001"} << QStringList{"795.78E-02", "318.31E+01", "500.00E-01", "000.00E+00", "500.00E-01", "000.00E+00"}
-                                 << nessuno;
-    QTest::newRow("frequenza negativa") << QStringList{"-1", "100",
-        "50"} << QStringList{"-112.54E-01", "-225.08E+01", "500.00E-01", "433.68E-17", "500.00E-01", "-433.68E-17"}
-                                        << nessuno;
-    QTest::newRow("resistenze negative") << QStringList{"1", "-100",
-        "-50"} << QStringList{"112.54E-01", "225.08E+01", "-500.00E-01", "433.68E-17", "-500.00E-01", "-433.68E-17"}
-                                         << nessuno;
-    QTest::newRow("secondo punto ignorato")
-        << QStringList{"1.5.7", "100", "50"}
-        << QStringList{"750.26E-02", "150.05E+01", "500.00E-01", "867.36E-17", "500.00E-01", "-867.36E-17"} << nessuno;
-    QTest::newRow("f vuota") << QStringList{"", "100", "50"} << vuote << QStringList{qtesto(attesif.vuoto)};
-    QTest::newRow("f e RL vuote") << QStringList{"", "", "50"} << vuote << QStringList{qtesto(attesif.vuoto)};
-    QTest::newRow("f zero") << QStringList{"0", "100", "50"} << vuote << QStringList{qtesto(attesif.zero)};
-    QTest::newRow("f letta zero") << QStringList{"00", "100", "50"} << vuote << QStringList{qtesto(attesif.zero)};
-    QTest::newRow("f con il segno piu") << QStringList{"1E+5", "100", "50"} << vuote
-                                        << QStringList{qtesto(attesif.caratteri)};
-    QTest::newRow("f con uno spazio davanti")
-        << QStringList{" 1", "100", "50"} << vuote << QStringList{qtesto(attesif.caratteri)};
-    QTest::newRow("f vuota, RL zero") << QStringList{"", "0", "50"} << vuote << QStringList{qtesto(attesif.vuoto)};
-    QTest::newRow("RL zero") << QStringList{"1", "0", "50"} << vuote << QStringList{qtesto(attesiRL.zero)};
-    QTest::newRow("Rs vuota") << QStringList{"1", "100", ""} << vuote << QStringList{qtesto(attesiRs.vuoto)};
-    QTest::newRow("Rs con l'unita") << QStringList{"1", "100", "50 ohm"} << vuote
-                                    << QStringList{qtesto(attesiRs.caratteri)};
-    QTest::newRow("segni opposti") << QStringList{"1", "-100", "50"} << vuote
-                                   << QStringList{qtesto(attesosegniopposti)};
-    QTest::newRow("f oltre i double") << QStringList{"1E400", "100", "50"} << vuote
-                                      << QStringList{qtesto(attesofuoriintervallo)};
+    // The same table the web page's tests read.
+    QFile file(QStringLiteral(QUORVIN_CASI));
+    QVERIFY2(file.open(QIODevice::ReadOnly), QUORVIN_CASI);
+    const QJsonArray casi = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("casi")).toArray();
+    QVERIFY(!casi.isEmpty());
+    const auto lista = [](const QJsonValue& valore) {
+        QStringList testi;
+        for (const QJsonValue& testo : valore.toArray()) {
+            testi << testo.toString();
+        }
+        return testi;
+    };
+    for (const QJsonValue& valore : casi) {
+        const QJsonObject caso = valore.toObject();
+        QStringList caselle = vuote;
+        QStringList messaggi;
+        if (caso.contains(QLatin1String("rifiuto"))) {
+            messaggi << caso.value(QLatin1String("rifiuto")).toString();
+        } else {
+            caselle = lista(caso.value(QLatin1String("caselle")));
+            if (caso.contains(QLatin1String("avviso"))) {
+                messaggi << caso.value(QLatin1String("avviso")).toString();
+            }
+        }
+        QTest::newRow(qPrintable(caso.value(QLatin1String("nome")).toString()))
+            << lista(caso.value(QLatin1String("campi"))) << caselle << messaggi;
+    }
 }
 
 void Form1Comandi::calcola()
