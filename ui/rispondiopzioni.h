@@ -1,0 +1,16 @@
+#pragma once
+
+#include "leggiopzioni.h"
+
+#include <iosfwd>
+#include <string_view>
+
+namespace quorvin {
+
+// Answers a command line that asks for something other than the window
+// (the usage or the version on uscita, or the error and the usage on
+// errori) and returns the exit status: 0, or 2 for a command line in error.
+// For the window itself it prints nothing and returns 0.
+int rispondiopzioni(const Opzioni& opzioni, std::string_view versione, std::ostream& uscita, std::ostream& errori);
+
+} // namespace quorvin
