@@ -2,6 +2,7 @@
 #include "caricatraduzione.h"
 #include "form1.h"
 #include "leggiopzioni.h"
+#include "mostrafinestra.h"
 #include "rispondiopzioni.h"
 #include "versione.h"
 
@@ -18,6 +19,6 @@ int main(int argc, char* argv[])
     const std::unique_ptr<QApplication> applicazione = quorvin::apriapplicazione(argc, argv);
     quorvin::caricatraduzione(*applicazione);
     quorvin::Form1 finestra;
-    finestra.show();
+    quorvin::mostrafinestra(finestra);
     return QApplication::exec();
 }
