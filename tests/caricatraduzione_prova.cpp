@@ -1,49 +1,80 @@
 #include "caricatraduzione.h"
+#include "provafinestra.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
-#include <memory>
+namespace quorvin::prova {
 
-// Qt's own texts in Italian whatever the locale: ctest runs this under
-// LANG=C as well as under Italian settings.
-class ProvaCaricaTraduzione : public QObject {
+// Qt's own texts in the window speak Italian whatever the locale: ctest runs
+// this under LANG=C as well as under Italian settings.
+class ProvaCaricaTraduzione : public ProvaFinestra {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void menuDiUnCampo_data();
     void menuDiUnCampo();
     void nomiDeiTasti();
 };
 
 void ProvaCaricaTraduzione::initTestCase()
 {
-    QVERIFY(quorvin::caricatraduzione(*qApp));
+    QVERIFY(caricatraduzione(*qApp));
+}
+
+void ProvaCaricaTraduzione::menuDiUnCampo_data()
+{
+    QTest::addColumn<QString>("nome");
+    for (const QString& nome : nomicampi) {
+        QTest::newRow(qPrintable(nome)) << nome;
+    }
 }
 
 void ProvaCaricaTraduzione::menuDiUnCampo()
 {
-    QLineEdit campo(QStringLiteral("1"));
-    const std::unique_ptr<QMenu> menu(campo.createStandardContextMenu());
+    QFETCH(QString, nome);
+    QVERIFY(attiva());
     QStringList voci;
-    for (const QAction* voce : menu->actions()) {
-        if (!voce->isSeparator()) {
-            // Without the mnemonic and the shortcut.
-            voci << voce->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    connect(&guarda, &QTimer::timeout, this, [&] {
+        auto* aperto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (aperto == nullptr) {
+            return;
         }
-    }
+        for (const QAction* voce : aperto->actions()) {
+            if (!voce->isSeparator()) {
+                // Without the mnemonic and the shortcut.
+                voci << voce->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+            }
+        }
+        aperto->close();
+    });
+    guarda.start(0);
+    // What the window makes of a press of the right button on the field.
+    QLineEdit* campo = this->campo(nome);
+    const QPoint dove = campo->rect().center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, dove, campo->mapToGlobal(dove));
+    QApplication::sendEvent(campo, &clic);
+
     const QStringList attese{"Annulla", "Rifai", "Taglia", "Copia", "Incolla", "Elimina", "Seleziona tutto"};
-    QCOMPARE(voci, attese);
+    // Qt pops this menu up without waiting for it.
+    QTRY_COMPARE(voci, attese);
 }
 
 void ProvaCaricaTraduzione::nomiDeiTasti()
 {
     QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_C).toString(QKeySequence::NativeText), QStringLiteral("Ctrl+C"));
     QCOMPARE(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText), QStringLiteral("Canc"));
+    QCOMPARE(QKeySequence(Qt::Key_PageDown).toString(QKeySequence::NativeText), QStringLiteral("Pag↓"));
 }
 
-QTEST_MAIN(ProvaCaricaTraduzione)
+} // namespace quorvin::prova
+
+QTEST_MAIN(quorvin::prova::ProvaCaricaTraduzione)
 #include "caricatraduzione_prova.moc"

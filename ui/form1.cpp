@@ -3,9 +3,12 @@
 #include "ui_form1.h"
 
 #include "calcola.h"
+#include "casellerisultato.h"
+#include "cornicefuoco.h"
 #include "iconafinestra.h"
 #include "mostramessaggio.h"
 #include "paralleloimpedenze.h"
+#include "premiconinvio.h"
 #include "reciproco.h"
 #include "versione.h"
 
@@ -76,6 +79,12 @@ Form1::Form1(QWidget* parent)
     connect(ui->Command1, &QPushButton::clicked, this, &Form1::calcola);
     connect(ui->Command2, &QPushButton::clicked, this, &Form1::azzera);
     connect(ui->Command3, &QPushButton::clicked, this, &Form1::esci);
+    auto* invio = new PremiConInvio(this);
+    for (QPushButton* pulsante : {ui->Command1, ui->Command2, ui->Command3}) {
+        invio->segui(pulsante);
+    }
+    new CorniceFuoco(this);
+    new CaselleRisultato({ui->Label3, ui->Label4, ui->Label7, ui->Label11, ui->Label14, ui->Label15}, this);
     ui->Command1->setFocus();
 }
 

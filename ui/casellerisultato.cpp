@@ -1,0 +1,101 @@
+#include "casellerisultato.h"
+
+#include "testorisultati.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace quorvin {
+
+namespace {
+
+// To the clipboard, and to the X selection where there is one, so that both
+// Ctrl+V and the middle button paste it.
+void copia(const QString& testo)
+{
+    QClipboard* appunti = QGuiApplication::clipboard();
+    appunti->setText(testo, QClipboard::Clipboard);
+    if (appunti->supportsSelection()) {
+        appunti->setText(testo, QClipboard::Selection);
+    }
+}
+
+} // namespace
+
+CaselleRisultato::CaselleRisultato(const std::array<QLabel*, numerocaselle>& tutte, QObject* genitore)
+    : QObject(genitore)
+    , caselle(tutte)
+{
+    for (QLabel* casella : caselle) {
+        casella->setContextMenuPolicy(Qt::DefaultContextMenu);
+        casella->setFocusPolicy(Qt::NoFocus);
+        casella->installEventFilter(this);
+    }
+}
+
+bool CaselleRisultato::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    auto* casella = static_cast<QLabel*>(oggetto);
+    switch (evento->type()) {
+    case QEvent::ContextMenu:
+        menu(casella, static_cast<QContextMenuEvent*>(evento)->globalPos());
+        return true;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+            selezionatutto(casella);
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonPress:
+        deselezionaaltre(casella);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void CaselleRisultato::menu(QLabel* casella, const QPoint& dove)
+{
+    std::array<std::string, numerocaselle> testi;
+    std::transform(
+        caselle.begin(), caselle.end(), testi.begin(), [](const QLabel* c) { return c->text().toStdString(); });
+    const bool tuttevuote = std::all_of(testi.begin(), testi.end(), [](const std::string& t) { return t.empty(); });
+    const QString valore = casella->text();
+    const std::string tutti = testorisultati(testi);
+
+    QMenu scelte(casella);
+    QAction* uno = scelte.addAction(QStringLiteral("Copia"), [valore] { copia(valore); });
+    uno->setEnabled(!valore.isEmpty());
+    QAction* sei = scelte.addAction(
+        QStringLiteral("Copia tutti i risultati"), [tutti] { copia(QString::fromStdString(tutti)); });
+    sei->setEnabled(!tuttevuote);
+    scelte.exec(dove);
+}
+
+void CaselleRisultato::selezionatutto(QLabel* casella)
+{
+    deselezionaaltre(casella);
+    casella->setSelection(0, static_cast<int>(casella->text().size()));
+    // As a selection made by dragging would.
+    QClipboard* appunti = QGuiApplication::clipboard();
+    if (appunti->supportsSelection() && !casella->text().isEmpty()) {
+        appunti->setText(casella->text(), QClipboard::Selection);
+    }
+}
+
+void CaselleRisultato::deselezionaaltre(const QLabel* casella)
+{
+    for (QLabel* altra : caselle) {
+        if (altra != casella && altra->hasSelectedText()) {
+            altra->setSelection(0, 0);
+        }
+    }
+}
+
+} // namespace quorvin

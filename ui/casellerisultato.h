@@ -1,0 +1,34 @@
+#pragma once
+
+#include "calcola.h"
+
+#include <QObject>
+
+#include <array>
+
+class QLabel;
+
+namespace quorvin {
+
+// What the mouse does on the six result boxes: a right-click offers "Copia"
+// (the box's value as shown) and "Copia tutti i risultati" (all six with
+// their captions and units); a double-click selects the whole value; and a
+// selection in one box clears those in the others. The boxes never take the
+// keyboard focus.
+class CaselleRisultato : public QObject {
+public:
+    // The boxes in the order of quorvin::Casella.
+    CaselleRisultato(const std::array<QLabel*, numerocaselle>& caselle, QObject* genitore);
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void menu(QLabel* casella, const QPoint& dove);
+    void selezionatutto(QLabel* casella);
+    void deselezionaaltre(const QLabel* casella);
+
+    std::array<QLabel*, numerocaselle> caselle;
+};
+
+} // namespace quorvin
