@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The real program under a real window manager (openbox on a virtual X
+# screen), its window active: no maximise button, the frame wholly on
+# screen, and a focus ring that stands out at start and after every Tab, as
+# photographed. With OUTPUT.png, keeps the photograph of the window, frame
+# included, after Enter on "Calcola".
+#
+#   tests/fuocosottoopenbox.sh QUORVIN HELPERS [OUTPUT.png]
+set -uo pipefail
+
+[ $# -ge 2 ] || { echo "usage: $0 QUORVIN HELPERS [OUTPUT.png]" >&2; exit 2; }
+quorvin=$(realpath "$1")
+helpers=$(realpath "$2")
+output=${3:+$(realpath -m "$3")}
+for tool in xvfb-run openbox xdotool xprop xwininfo import convert timeout; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; run scripts/install-deps" >&2; exit 1; }
+done
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/runtime"
+
+on_display='
+set -u
+source "$helpers"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+openbox --config-file /dev/null >"$scratch/openbox.log" 2>&1 &
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+done
+
+"$quorvin" 2>"$scratch/program.log" &
+pid=$!
+attendifinestra "$pid" 20 || exit 1
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+sleep 0.5
+active=$(xprop -root _NET_ACTIVE_WINDOW | sed "s/.*# //")
+[ "$((active))" -eq "$win" ] || fail "the window is not the active one (active: $active)"
+
+actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
+grep -q MAXIMIZE <<<"$actions" && fail "the window can be maximised: $actions"
+grep -q CLOSE <<<"$actions" || fail "the window cannot be closed: $actions"
+
+# Where the window lies on the root, its frame aside (xwininfo, not xdotool,
+# which counts the frame twice under a reparenting manager).
+geometry() {
+    local info
+    info=$(xwininfo -id "$win")
+    X=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
+    Y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
+    WIDTH=$(sed -n "s/.*Width: *//p" <<<"$info")
+    HEIGHT=$(sed -n "s/.*Height: *//p" <<<"$info")
+}
+geometry
+read -r left right top bottom < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed "s/.*= //; s/,//g")
+[ $((X - left)) -ge 0 ] && [ $((Y - top)) -ge 0 ] \
+    && [ $((X + WIDTH + right)) -le "$screen_width" ] && [ $((Y + HEIGHT + bottom)) -le "$screen_height" ] \
+    || fail "the frame ($((X - left)), $((Y - top))), $((WIDTH + left + right)) x $((HEIGHT + top + bottom)) is not wholly on the screen"
+
+# Openbox maximises on a double click on the title bar: nothing must change.
+before="$X $Y $WIDTH $HEIGHT"
+xdotool mousemove $((X + WIDTH / 2)) $((Y - top / 2)) click --repeat 2 --delay 80 1
+sleep 0.5
+xdotool mousemove 0 0
+geometry
+[ "$X $Y $WIDTH $HEIGHT" = "$before" ] || fail "a double click on the title bar made ($before) into ($X $Y $WIDTH $HEIGHT)"
+xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED && fail "the window is maximised"
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+
+pixel() { # IMAGE X Y: "r g b"
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n1 | sed -E "s/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/"
+}
+contrast() { # "r g b" "r g b": the WCAG contrast ratio
+    awk -v a="$1" -v b="$2" "
+        function lin(c) { c /= 255; return c <= 0.04045 ? c / 12.92 : exp(2.4 * log((c + 0.055) / 1.055)) }
+        function lum(s,  p) { split(s, p, \" \"); return 0.2126 * lin(p[1]) + 0.7152 * lin(p[2]) + 0.0722 * lin(p[3]) }
+        BEGIN { x = lum(a); y = lum(b); if (x < y) { t = x; x = y; y = t }; printf \"%.2f\", (x + 0.05) / (y + 0.05) }"
+}
+
+# The controls in tab order, at their places in the window: x y width height.
+order=("Calcola 584 224 64 22" "f 600 48 127 22" "RL 600 77 127 22" "Rs 600 104 127 22" \
+    "Azzera 672 224 64 22" "Esci 632 256 64 22" "Calcola 584 224 64 22")
+for step in "${!order[@]}"; do
+    read -r name cx cy cw ch <<<"${order[$step]}"
+    import -window root "$scratch/shot.png"
+    mx=$((X + cx + cw / 2))
+    ring=$(pixel "$scratch/shot.png" "$mx" $((Y + cy - 1)))
+    background=$(pixel "$scratch/shot.png" "$mx" $((Y + cy - 4)))
+    face=$(pixel "$scratch/shot.png" "$mx" $((Y + cy + 4)))
+    against_background=$(contrast "$ring" "$background")
+    against_face=$(contrast "$ring" "$face")
+    echo "focus on $name: ring $ring, $against_background:1 against the background ($background), $against_face:1 against the control ($face)"
+    [ "$background" = "0 128 128" ] || fail "$name: the background above it is $background, not teal"
+    awk -v c="$against_background" -v d="$against_face" "BEGIN { exit !(c >= 3 && d >= 3) }" \
+        || fail "$name: the focus ring does not stand out by 3:1"
+    if [ "$step" -lt $((${#order[@]} - 1)) ]; then
+        xdotool key --window "$win" Tab
+        sleep 0.3
+    fi
+done
+
+if [ -n "$output" ]; then
+    # Calcola has the focus again: Enter runs it.
+    xdotool key --window "$win" Return
+    sleep 0.5
+    import -frame -window "$win" "$output"
+    echo "$output"
+fi
+kill "$pid"
+wait "$pid" 2>/dev/null
+[ "$failures" -eq 0 ]
+'
+export quorvin helpers output scratch screen_width=1024 screen_height=600
+if ! env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR XDG_RUNTIME_DIR="$scratch/runtime" \
+    timeout 120 xvfb-run -a -s "-screen 0 1024x600x24 -nolisten tcp" bash -c "$on_display"; then
+    cat "$scratch/program.log" >&2
+    echo "fuocosottoopenbox: FAIL" >&2
+    exit 1
+fi
+echo "fuocosottoopenbox: OK"
