@@ -41,7 +41,11 @@ CaselleRisultato::CaselleRisultato(const std::array<QLabel*, numerocaselle>& tut
 
 bool CaselleRisultato::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    auto* casella = static_cast<QLabel*>(oggetto);
+    // Not a QLabel any more while its destructor runs.
+    auto* casella = qobject_cast<QLabel*>(oggetto);
+    if (casella == nullptr) {
+        return false;
+    }
     switch (evento->type()) {
     case QEvent::ContextMenu:
         menu(casella, static_cast<QContextMenuEvent*>(evento)->globalPos());

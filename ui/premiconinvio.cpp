@@ -26,8 +26,9 @@ bool PremiConInvio::eventFilter(QObject* oggetto, QEvent* evento)
         return false;
     }
     // One press per keystroke: a held key must not run the command again and again.
-    if (!tasto->isAutoRepeat()) {
-        static_cast<QAbstractButton*>(oggetto)->click();
+    auto* pulsante = qobject_cast<QAbstractButton*>(oggetto);
+    if (pulsante != nullptr && !tasto->isAutoRepeat()) {
+        pulsante->click();
     }
     return true;
 }
