@@ -1,5 +1,6 @@
 #include "provafinestra.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -20,6 +21,7 @@ private slots:
     void invioInUnCampoNonPremeNulla();
     void invioTenutoPremeUnaVolta();
     void fuocoVisibileDopoOgniTab();
+    void anelloFuoriDallAlberoAccessibile();
 };
 
 namespace {
@@ -141,19 +143,22 @@ void Form1Tastiera::fuocoVisibileDopoOgniTab()
 
         const QImage quadro = finestra().grab().toImage();
         const qreal scala = quadro.devicePixelRatio();
-        const auto colore
-            = [&](int x, int y) { return quadro.pixelColor(int(std::floor(x * scala)), int(std::floor(y * scala))); };
+        // In the window's own units, at any scale: the device pixel under a point.
+        const auto colore = [&](double x, double y) {
+            return quadro.pixelColor(int(std::floor(x * scala)), int(std::floor(y * scala)));
+        };
         const QRect r = controllo->geometry();
-        const int mezzo = r.center().x();
-        // Just outside the control on every side, then the background beyond
-        // and the control's face within.
-        const QColor anello = colore(mezzo, r.top() - 1);
-        for (const QColor& lato : {colore(mezzo, r.bottom() + 1), colore(r.left() - 1, r.center().y()),
-                 colore(r.right() + 1, r.center().y())}) {
+        const double mezzox = r.center().x() + 0.5;
+        const double mezzoy = r.center().y() + 0.5;
+        // The middle of the band just outside the control on every side, then
+        // the background beyond and the control's face within.
+        const QColor anello = colore(mezzox, r.top() - 1.0);
+        for (const QColor& lato :
+            {colore(mezzox, r.bottom() + 2.0), colore(r.left() - 1.0, mezzoy), colore(r.right() + 2.0, mezzoy)}) {
             QCOMPARE(lato, anello);
         }
-        const QColor sfondo = colore(mezzo, r.top() - 4);
-        const QColor faccia = colore(mezzo, r.top() + 4);
+        const QColor sfondo = colore(mezzox, r.top() - 3.5);
+        const QColor faccia = colore(mezzox, r.top() + 4.5);
         QCOMPARE(sfondo, teal);
         const QByteArray dove = nome.toLatin1();
         QVERIFY2(contrasto(anello, sfondo) >= 3.0, dove.constData());
@@ -161,6 +166,26 @@ void Form1Tastiera::fuocoVisibileDopoOgniTab()
 
         QTest::keyClick(controllo, Qt::Key_Tab);
     }
+}
+
+void Form1Tastiera::anelloFuoriDallAlberoAccessibile()
+{
+    // A screen reader meets the window's controls and nothing drawn for the eye.
+    QVERIFY(attiva());
+    QAccessibleInterface* albero = QAccessible::queryAccessibleInterface(&finestra());
+    QStringList figli;
+    for (int k = 0; k < albero->childCount(); ++k) {
+        figli << albero->child(k)->object()->objectName();
+    }
+    QStringList controlli;
+    for (const QWidget* w : finestra().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->objectName() != QLatin1String("CorniceFuoco")) {
+            controlli << w->objectName();
+        }
+    }
+    figli.sort();
+    controlli.sort();
+    QCOMPARE(figli, controlli);
 }
 
 } // namespace quorvin::prova

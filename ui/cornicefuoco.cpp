@@ -11,38 +11,35 @@ constexpr int spessore = 2;
 
 } // namespace
 
-CorniceFuoco::CorniceFuoco(QWidget* finestra)
-    : QWidget(finestra)
+CorniceFuoco::CorniceFuoco(QWidget* finestra_)
+    : QFocusFrame(finestra_)
+    , finestra(finestra_)
 {
     setObjectName(QStringLiteral("CorniceFuoco"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
     connect(qApp, &QApplication::focusChanged, this, &CorniceFuoco::segui);
 }
 
 void CorniceFuoco::segui(QWidget* /*prima*/, QWidget* ora)
 {
-    if (ora == nullptr || ora->parentWidget() != parentWidget() || !(ora->focusPolicy() & Qt::TabFocus)) {
-        hide();
-        return;
-    }
-    // Outside the control, on the background: the gaps of the layout leave
-    // room for it.
-    setGeometry(ora->geometry().adjusted(-spessore, -spessore, spessore, spessore));
-    raise();
-    show();
-    update();
+    const bool mio = ora != nullptr && ora->parentWidget() == finestra && (ora->focusPolicy() & Qt::TabFocus);
+    setWidget(mio ? ora : nullptr);
 }
 
 void CorniceFuoco::paintEvent(QPaintEvent* /*evento*/)
 {
+    const QWidget* controllo = widget();
+    if (controllo == nullptr) {
+        return;
+    }
+    // Just outside the control, on the background: the gaps of the layout
+    // leave room for it whatever margin the style gives the frame.
+    const QRect dentro(controllo->mapTo(parentWidget(), QPoint(0, 0)) - pos(), controllo->size());
+    const QRect fuori = dentro.adjusted(-spessore, -spessore, spessore, spessore);
     QPainter pittore(this);
-    const QRect r = rect();
-    pittore.fillRect(QRect(r.left(), r.top(), r.width(), spessore), Qt::black);
-    pittore.fillRect(QRect(r.left(), r.bottom() - spessore + 1, r.width(), spessore), Qt::black);
-    pittore.fillRect(QRect(r.left(), r.top(), spessore, r.height()), Qt::black);
-    pittore.fillRect(QRect(r.right() - spessore + 1, r.top(), spessore, r.height()), Qt::black);
+    pittore.fillRect(QRect(fuori.left(), fuori.top(), fuori.width(), spessore), Qt::black);
+    pittore.fillRect(QRect(fuori.left(), dentro.bottom() + 1, fuori.width(), spessore), Qt::black);
+    pittore.fillRect(QRect(fuori.left(), dentro.top(), spessore, dentro.height()), Qt::black);
+    pittore.fillRect(QRect(dentro.right() + 1, dentro.top(), spessore, dentro.height()), Qt::black);
 }
 
 } // namespace quorvin
