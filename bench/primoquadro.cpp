@@ -1,6 +1,7 @@
 #include "primoquadro.h"
 
 #include "istantens.h"
+#include "stampamappati.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -43,6 +44,9 @@ protected:
             // only once all of that has returned.
             QTimer::singleShot(0, this, [] {
                 attendiserver();
+                if (qEnvironmentVariableIsSet("QUORVIN_BENCH_MAPPATI")) {
+                    stampamappati();
+                }
                 std::printf("firstframe %lld\n", static_cast<long long>(istantens()));
                 std::fflush(stdout);
                 // Teardown is no part of start-up, and Qt would set up fontconfig

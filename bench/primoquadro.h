@@ -9,7 +9,8 @@ namespace quorvin::prova {
 void attendiserver();
 
 // When the first frame of `w` has reached the server, writes
-// "firstframe <istantens>" on stdout and ends the process at once.
+// "firstframe <istantens>" on stdout and ends the process at once; with
+// QUORVIN_BENCH_MAPPATI set, lists what it has mapped first (stampamappati).
 void primoquadro(QWidget& w);
 
 } // namespace quorvin::prova
