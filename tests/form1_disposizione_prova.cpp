@@ -303,6 +303,8 @@ void Form1Disposizione::caratteri()
     for (const QLabel* ohm : {etichetta(QStringLiteral("Label17")), etichetta(QStringLiteral("Label18"))}) {
         QVERIFY(ohm->fontMetrics().inFontUcs4(0x03a9));
     }
+    // The face is the window's own: message boxes and menus keep the desktop's.
+    QVERIFY(QGuiApplication::font() != finestra().font());
 }
 
 void Form1Disposizione::didascalieIntere()

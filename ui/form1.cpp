@@ -52,7 +52,16 @@ Form1::Form1(QWidget* parent)
 {
     // Before the controls exist, so that each is built in the window's face.
     setFont(caratterebase());
-    ui->setupUi(this);
+    {
+        // A QLineEdit lays out its text once in the application's font before
+        // it takes the window's, which would load the desktop's default face
+        // for nothing. The window's face stands in for that while; message
+        // boxes and menus keep the desktop's.
+        const QFont desktop = QGuiApplication::font();
+        QGuiApplication::setFont(font());
+        ui->setupUi(this);
+        QGuiApplication::setFont(desktop);
+    }
 
     // A form stores the window's size, not its place on the screen.
     move(100, 116);
