@@ -43,21 +43,22 @@ QString DisegnoRete::disegno() const
 void DisegnoRete::setDisegno(const QString& nuovo)
 {
     file = nuovo;
-    renderer.load(file);
+    registrazione = DisegnoRegistrato(file);
     updateGeometry();
     update();
 }
 
 QSize DisegnoRete::sizeHint() const
 {
-    return renderer.defaultSize() + QSize(2 * bordo, 2 * bordo);
+    return registrazione.dimensione() + QSize(2 * bordo, 2 * bordo);
 }
 
 void DisegnoRete::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter pittore(this);
-    renderer.render(&pittore, QRectF(QPointF(bordo, bordo), renderer.defaultSize()));
+    pittore.translate(bordo, bordo);
+    registrazione.disegna(pittore);
 }
 
 } // namespace quorvin

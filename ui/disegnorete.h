@@ -1,13 +1,15 @@
 #pragma once
 
+#include "disegnoregistrato.h"
+
 #include <QFrame>
-#include <QSvgRenderer>
 
 namespace quorvin {
 
 // A network drawing at its natural size inside a single-line frame, 2 pixels
-// larger on every side. Drawn from its vector source on every paint, so it
-// stays sharp at any scale; read out by a screen reader as an image.
+// larger on every side. Replayed from the painter calls recorded from its SVG
+// source on every paint, so it stays sharp at any scale; read out by a screen
+// reader as an image.
 class DisegnoRete : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString disegno READ disegno WRITE setDisegno)
@@ -15,7 +17,7 @@ class DisegnoRete : public QFrame {
 public:
     explicit DisegnoRete(QWidget* parent = nullptr);
 
-    // The drawing's SVG file, a resource path.
+    // The drawing as recorded at build time from its SVG file, a resource path.
     QString disegno() const;
     void setDisegno(const QString& file);
 
@@ -26,7 +28,7 @@ protected:
 
 private:
     QString file;
-    QSvgRenderer renderer;
+    DisegnoRegistrato registrazione;
 };
 
 } // namespace quorvin

@@ -1,5 +1,7 @@
 #include "iconafinestra.h"
 
+#include "disegnoregistrato.h"
+
 #include <QApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -7,7 +9,6 @@
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 namespace quorvin {
 
@@ -30,11 +31,16 @@ QPixmap disegna(const QSize& size)
     if (size == QSize(32, 32)) {
         return png(QStringLiteral(":/quorvin/quorvin-32.png"));
     }
+    const DisegnoRegistrato vettoriale(QStringLiteral(":/quorvin/quorvin.disegno"));
+    const QSize natura = vettoriale.dimensione();
     QPixmap immagine(size);
     immagine.fill(Qt::transparent);
-    QSvgRenderer vettoriale(QStringLiteral(":/quorvin/quorvin.svg"));
+    if (natura.isEmpty()) {
+        return immagine;
+    }
     QPainter pittore(&immagine);
-    vettoriale.render(&pittore);
+    pittore.scale(qreal(size.width()) / natura.width(), qreal(size.height()) / natura.height());
+    vettoriale.disegna(pittore);
     return immagine;
 }
 
