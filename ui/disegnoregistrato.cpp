@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QDataStream>
 #include <QFile>
+#include <QImage>
 #include <QLineF>
 #include <QList>
 #include <QPaintEngine>
@@ -12,6 +13,9 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QTransform>
+
+#include <cstddef>
+#include <cstring>
 
 namespace quorvin {
 
@@ -90,6 +94,28 @@ void esegui(QPainter& pittore, DisegnoRegistrato::Passo passo, QDataStream& s, c
         QPolygonF punti;
         s >> punti;
         pittore.drawPoints(punti);
+        break;
+    }
+    case Passo::immagine: {
+        QRectF destinazione;
+        QRectF origine;
+        int conversione = 0;
+        int formato = 0;
+        QSize dimensione;
+        qint64 riga = 0;
+        QList<QRgb> colori;
+        QByteArray pixel;
+        s >> destinazione >> origine >> conversione >> formato >> dimensione >> riga >> colori >> pixel;
+        QImage immagine(dimensione, QImage::Format(formato));
+        if (immagine.isNull() || riga != immagine.bytesPerLine() || pixel.size() != riga * dimensione.height()) {
+            s.setStatus(QDataStream::ReadCorruptData);
+            break;
+        }
+        immagine.setColorTable(colori);
+        for (int y = 0; y < dimensione.height(); ++y) {
+            std::memcpy(immagine.scanLine(y), pixel.constData() + y * riga, std::size_t(riga));
+        }
+        pittore.drawImage(destinazione, immagine, origine, Qt::ImageConversionFlags(conversione));
         break;
     }
     }

@@ -9,9 +9,11 @@ class QPainter;
 
 namespace quorvin {
 
-// A drawing as recorded at build time from its SVG source (quorvin_registradisegno):
-// the calls Qt Svg makes on a painter to draw it, replayed on any painter. It
-// comes out exactly as Qt Svg draws it, at any scale, without Qt Svg.
+// A drawing as recorded at build time from its source (quorvin_registradisegno):
+// the calls Qt Svg makes on a painter to draw an SVG file, or the one call
+// that draws a PNG file as Qt decodes it, replayed on any painter. It comes
+// out exactly as from its source, without Qt Svg, an image decoder or the
+// image plugins.
 class DisegnoRegistrato {
 public:
     // A recording: the mark, the natural size, then steps, each a code and
@@ -25,6 +27,8 @@ public:
         ellisse, // QRectF
         linee, // QList<QLineF>
         punti, // QPolygonF
+        immagine, // target QRectF, source QRectF, conversion flags as an int, then the image: its
+                  // QImage::Format as an int, QSize, bytes a line as a qint64, colour table, pixels
     };
 
     DisegnoRegistrato() = default;

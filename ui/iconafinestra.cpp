@@ -3,7 +3,6 @@
 #include "disegnoregistrato.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -14,25 +13,18 @@ namespace quorvin {
 
 namespace {
 
-// Told the format outright, Qt does not load every image plugin to ask
-// which of them reads the file.
-QPixmap png(const QString& percorso)
-{
-    QImageReader lettore(percorso, "png");
-    lettore.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(lettore.read());
-}
-
+// The hand-drawn pictures at their own sizes, the vector drawing scaled to
+// any other; all three recorded at build time, so nothing is decoded here.
 QPixmap disegna(const QSize& size)
 {
+    QString sorgente = QStringLiteral(":/quorvin/quorvin.disegno");
     if (size == QSize(16, 16)) {
-        return png(QStringLiteral(":/quorvin/quorvin-16.png"));
+        sorgente = QStringLiteral(":/quorvin/quorvin-16.disegno");
+    } else if (size == QSize(32, 32)) {
+        sorgente = QStringLiteral(":/quorvin/quorvin-32.disegno");
     }
-    if (size == QSize(32, 32)) {
-        return png(QStringLiteral(":/quorvin/quorvin-32.png"));
-    }
-    const DisegnoRegistrato vettoriale(QStringLiteral(":/quorvin/quorvin.disegno"));
-    const QSize natura = vettoriale.dimensione();
+    const DisegnoRegistrato registrazione(sorgente);
+    const QSize natura = registrazione.dimensione();
     QPixmap immagine(size);
     immagine.fill(Qt::transparent);
     if (natura.isEmpty()) {
@@ -40,7 +32,7 @@ QPixmap disegna(const QSize& size)
     }
     QPainter pittore(&immagine);
     pittore.scale(qreal(size.width()) / natura.width(), qreal(size.height()) / natura.height());
-    vettoriale.disegna(pittore);
+    registrazione.disegna(pittore);
     return immagine;
 }
 

@@ -1,15 +1,17 @@
-// Records an SVG drawing at build time: the calls Qt Svg makes on a painter to
-// draw it, as the paint engine receives them, for DisegnoRegistrato to replay.
-// The program then draws the same pixels at any scale without loading Qt Svg
-// or parsing SVG at start.
+// Records a drawing at build time for DisegnoRegistrato to replay: the calls
+// Qt Svg makes on a painter to draw an SVG file, or the one call that draws a
+// PNG file as Qt decodes it, as the paint engine receives them. The program
+// then draws the same pixels without loading Qt Svg or an image decoder, or
+// reading the image plugins, at start.
 //
-//   quorvin_registradisegno SOURCE.svg OUTPUT
+//   quorvin_registradisegno SOURCE.svg|SOURCE.png OUTPUT
 
 #include "disegnoregistrato.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
+#include <QImage>
 #include <QLineF>
 #include <QList>
 #include <QPaintDevice>
@@ -28,7 +30,7 @@ namespace {
 using Passo = quorvin::DisegnoRegistrato::Passo;
 
 // Takes down every primitive and every change of state. What a replay could
-// not give back the same (text, images, clipping, int coordinates) fails the
+// not give back the same (text, pixmaps, clipping, int coordinates) fails the
 // recording instead.
 class Registratore : public QPaintEngine {
 public:
@@ -84,11 +86,14 @@ public:
     void drawEllipse(const QRect&) override { rifiuta("integer coordinates"); }
     void drawLines(const QLine*, int) override { rifiuta("integer coordinates"); }
     void drawPoints(const QPoint*, int) override { rifiuta("integer coordinates"); }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { rifiuta("an image"); }
-    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { rifiuta("an image"); }
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { rifiuta("a pixmap"); }
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { rifiuta("a pixmap"); }
+    void drawImage(const QRectF& destinazione, const QImage& immagine, const QRectF& origine,
+        Qt::ImageConversionFlags conversione) override
     {
-        rifiuta("an image");
+        const QByteArray pixel(reinterpret_cast<const char*>(immagine.constBits()), immagine.sizeInBytes());
+        s << quint8(Passo::immagine) << destinazione << origine << int(conversione) << int(immagine.format())
+          << immagine.size() << qint64(immagine.bytesPerLine()) << immagine.colorTable() << pixel;
     }
     void drawTextItem(const QPointF&, const QTextItem&) override { rifiuta("text"); }
 
@@ -154,16 +159,23 @@ private:
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: quorvin_registradisegno SOURCE.svg OUTPUT\n");
+        std::fprintf(stderr, "usage: quorvin_registradisegno SOURCE.svg|SOURCE.png OUTPUT\n");
         return 2;
     }
     // No application object: nothing here needs a display, a font or a plugin.
-    QSvgRenderer sorgente(QString::fromLocal8Bit(argv[1]));
-    if (!sorgente.isValid()) {
+    const QString nome = QString::fromLocal8Bit(argv[1]);
+    QSvgRenderer vettoriale;
+    QImage immagine;
+    if (nome.endsWith(QLatin1String(".png"))) {
+        immagine.load(nome, "png");
+    } else {
+        vettoriale.load(nome);
+    }
+    if (!vettoriale.isValid() && immagine.isNull()) {
         std::fprintf(stderr, "quorvin_registradisegno: cannot read %s\n", argv[1]);
         return 1;
     }
-    const QSize natura = sorgente.defaultSize();
+    const QSize natura = vettoriale.isValid() ? vettoriale.defaultSize() : immagine.size();
 
     QByteArray dati;
     QBuffer memoria(&dati);
@@ -175,7 +187,11 @@ int main(int argc, char* argv[])
     {
         Carta carta(natura, &registratore);
         QPainter pittore(&carta);
-        sorgente.render(&pittore, QRectF(QPointF(0, 0), natura));
+        if (vettoriale.isValid()) {
+            vettoriale.render(&pittore, QRectF(QPointF(0, 0), natura));
+        } else {
+            pittore.drawImage(QPointF(0, 0), immagine);
+        }
     }
     if (!registratore.riuscito() || s.status() != QDataStream::Ok) {
         return 1;
