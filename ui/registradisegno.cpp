@@ -40,11 +40,23 @@ public:
     {
     }
 
-    bool riuscito() const { return !rifiutato; }
+    bool riuscito() const
+    {
+        return !rifiutato;
+    }
 
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return QPaintEngine::User; }
+    bool begin(QPaintDevice*) override
+    {
+        return true;
+    }
+    bool end() override
+    {
+        return true;
+    }
+    Type type() const override
+    {
+        return QPaintEngine::User;
+    }
 
     void updateState(const QPaintEngineState& stato) override
     {
@@ -62,7 +74,10 @@ public:
           << int(stato.renderHints()) << int(stato.compositionMode()) << double(stato.opacity());
     }
 
-    void drawPath(const QPainterPath& tracciato) override { s << quint8(Passo::tracciato) << tracciato; }
+    void drawPath(const QPainterPath& tracciato) override
+    {
+        s << quint8(Passo::tracciato) << tracciato;
+    }
     void drawPolygon(const QPointF* punti, int n, PolygonDrawMode modo) override
     {
         s << quint8(Passo::poligono) << int(modo) << QPolygonF(QList<QPointF>(punti, punti + n));
@@ -71,7 +86,10 @@ public:
     {
         s << quint8(Passo::rettangoli) << QList<QRectF>(rettangoli, rettangoli + n);
     }
-    void drawEllipse(const QRectF& rettangolo) override { s << quint8(Passo::ellisse) << rettangolo; }
+    void drawEllipse(const QRectF& rettangolo) override
+    {
+        s << quint8(Passo::ellisse) << rettangolo;
+    }
     void drawLines(const QLineF* linee, int n) override
     {
         s << quint8(Passo::linee) << QList<QLineF>(linee, linee + n);
@@ -81,13 +99,34 @@ public:
         s << quint8(Passo::punti) << QPolygonF(QList<QPointF>(punti, punti + n));
     }
 
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override { rifiuta("integer coordinates"); }
-    void drawRects(const QRect*, int) override { rifiuta("integer coordinates"); }
-    void drawEllipse(const QRect&) override { rifiuta("integer coordinates"); }
-    void drawLines(const QLine*, int) override { rifiuta("integer coordinates"); }
-    void drawPoints(const QPoint*, int) override { rifiuta("integer coordinates"); }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { rifiuta("a pixmap"); }
-    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { rifiuta("a pixmap"); }
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override
+    {
+        rifiuta("integer coordinates");
+    }
+    void drawRects(const QRect*, int) override
+    {
+        rifiuta("integer coordinates");
+    }
+    void drawEllipse(const QRect&) override
+    {
+        rifiuta("integer coordinates");
+    }
+    void drawLines(const QLine*, int) override
+    {
+        rifiuta("integer coordinates");
+    }
+    void drawPoints(const QPoint*, int) override
+    {
+        rifiuta("integer coordinates");
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override
+    {
+        rifiuta("a pixmap");
+    }
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override
+    {
+        rifiuta("a pixmap");
+    }
     void drawImage(const QRectF& destinazione, const QImage& immagine, const QRectF& origine,
         Qt::ImageConversionFlags conversione) override
     {
@@ -95,7 +134,10 @@ public:
         s << quint8(Passo::immagine) << destinazione << origine << int(conversione) << int(immagine.format())
           << immagine.size() << qint64(immagine.bytesPerLine()) << immagine.colorTable() << pixel;
     }
-    void drawTextItem(const QPointF&, const QTextItem&) override { rifiuta("text"); }
+    void drawTextItem(const QPointF&, const QTextItem&) override
+    {
+        rifiuta("text");
+    }
 
 private:
     void rifiuta(const char* cosa)
@@ -118,7 +160,10 @@ public:
     {
     }
 
-    QPaintEngine* paintEngine() const override { return registratore; }
+    QPaintEngine* paintEngine() const override
+    {
+        return registratore;
+    }
 
 protected:
     int metric(PaintDeviceMetric metrica) const override
