@@ -10,8 +10,9 @@ namespace quorvin::prova {
 
 namespace {
 
-// A font is known by where fontconfig keeps it or by its extension, a plugin
-// by Qt's plugin tree; everything else (libc, caches, the heap) is left out.
+// A font is known by its extension, a plugin by Qt's plugin tree, Qt's
+// translated texts by theirs; everything else (libc, caches, the heap) is
+// left out.
 const char* genere(const std::string& percorso)
 {
     if (percorso.find("/plugins/") != std::string::npos) {
@@ -19,6 +20,9 @@ const char* genere(const std::string& percorso)
     }
     if (percorso.find("/libQt6") != std::string::npos) {
         return "qt";
+    }
+    if (percorso.size() > 3 && percorso.compare(percorso.size() - 3, 3, ".qm") == 0) {
+        return "testi";
     }
     for (const char* estensione : {".ttf", ".otf", ".ttc", ".pfb", ".pcf", ".pcf.gz"}) {
         const std::string e = estensione;
