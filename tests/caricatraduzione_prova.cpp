@@ -40,27 +40,15 @@ void ProvaCaricaTraduzione::menuDiUnCampo()
     QFETCH(QString, nome);
     QVERIFY(attiva());
     QStringList voci;
-    QTimer guarda;
-    guarda.setSingleShot(true);
-    connect(&guarda, &QTimer::timeout, this, [&] {
-        auto* aperto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (aperto == nullptr) {
-            return;
-        }
-        for (const QAction* voce : aperto->actions()) {
+    aprimenu(campo(nome), [&voci](QMenu& aperto) {
+        for (const QAction* voce : aperto.actions()) {
             if (!voce->isSeparator()) {
                 // Without the mnemonic and the shortcut.
                 voci << voce->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
             }
         }
-        aperto->close();
+        return nullptr;
     });
-    guarda.start(0);
-    // What the window makes of a press of the right button on the field.
-    QLineEdit* campo = this->campo(nome);
-    const QPoint dove = campo->rect().center();
-    QContextMenuEvent clic(QContextMenuEvent::Mouse, dove, campo->mapToGlobal(dove));
-    QApplication::sendEvent(campo, &clic);
 
     const QStringList attese{"Annulla", "Rifai", "Taglia", "Copia", "Incolla", "Elimina", "Seleziona tutto"};
     // Qt pops this menu up without waiting for it.

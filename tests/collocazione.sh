@@ -2,56 +2,33 @@
 # The real program on virtual X screens of several sizes and scales: where
 # its window lands, and that it keeps its size.
 #
-#   tests/collocazione.sh QUORVIN
+#   tests/collocazione.sh QUORVIN HELPERS
 set -uo pipefail
 
-[ $# -eq 1 ] || { echo "usage: $0 QUORVIN" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 QUORVIN HELPERS" >&2; exit 2; }
 quorvin=$(realpath "$1")
-for tool in xvfb-run xdotool xwininfo xprop openbox timeout; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; run scripts/install-deps" >&2; exit 1; }
-done
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch/runtime"
+helpers=$(realpath "$2")
+source "$helpers"
+servono xvfb-run xdotool xwininfo xprop openbox timeout || exit 1
+provvisoria
 
 on_display='
 set -u
+source "$helpers"
 if [ "$manager" = openbox ]; then
-    openbox --config-file /dev/null >/dev/null 2>&1 &
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.1
-    done
+    avviaopenbox /dev/null
 fi
 "$quorvin" 2>"$scratch/program.log" &
 pid=$!
-win=
-for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --name "^Quorvin\$" 2>/dev/null | head -n1) || win=
-    [ -n "$win" ] && break
-    sleep 0.2
-done
-if [ -z "$win" ]; then
-    kill "$pid"
-    echo "no window named Quorvin appeared" >&2
-    exit 1
-fi
+attendifinestra "$pid" 20 || exit 1
 sleep 0.5 # a late move would show by now
-# The frame, where there is one: xwininfo gives the window itself, and
-# _NET_FRAME_EXTENTS what the manager adds around it.
-info=$(xwininfo -id "$win")
-x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
-y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
-w=$(sed -n "s/.*Width: *//p" <<<"$info")
-h=$(sed -n "s/.*Height: *//p" <<<"$info")
-read -r l r t b < <(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n "s/.*= //; s/,//gp")
-l=${l:-0} r=${r:-0} t=${t:-0} b=${b:-0}
-echo "X=$((x - l)) Y=$((y - t)) WIDTH=$w HEIGHT=$h FRAMEW=$((w + l + r)) FRAMEH=$((h + t + b))"
+geometriafinestra
+echo "X=$((X - LEFT)) Y=$((Y - TOP)) WIDTH=$WIDTH HEIGHT=$HEIGHT FRAMEW=$((WIDTH + LEFT + RIGHT)) FRAMEH=$((HEIGHT + TOP + BOTTOM))"
 kill "$pid"
 wait "$pid" 2>/dev/null
 exit 0
 '
-export quorvin scratch manager
+export quorvin scratch manager helpers
 
 # Screen, QT_SCALE_FACTOR, window manager, then the place of the frame (of
 # the window itself without a manager) and the window's size, in the

@@ -90,34 +90,18 @@ QStringList Form1Copia::risultati() const
 QStringList Form1Copia::menu(const QString& casella, const QString& scelta)
 {
     QStringList voci;
-    // Looks at the menu once it is up; owned here, so it never fires later.
-    QTimer guarda;
-    guarda.setSingleShot(true);
-    connect(&guarda, &QTimer::timeout, this, [&] {
-        auto* aperto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (aperto == nullptr) {
-            return;
-        }
+    aprimenu(etichetta(casella), [&voci, scelta](QMenu& aperto) {
         QAction* dascegliere = nullptr;
-        for (QAction* voce : aperto->actions()) {
+        for (QAction* voce : aperto.actions()) {
             if (!voce->isSeparator()) {
                 voci << voce->text() + (voce->isEnabled() ? QString() : QStringLiteral(" (spenta)"));
-                if (voce->text() == scelta) {
+                if (voce->text() == scelta && voce->isEnabled()) {
                     dascegliere = voce;
                 }
             }
         }
-        aperto->close();
-        if (dascegliere != nullptr && dascegliere->isEnabled()) {
-            dascegliere->trigger();
-        }
+        return dascegliere;
     });
-    guarda.start(0);
-    // What the window makes of a press of the right button.
-    QLabel* box = etichetta(casella);
-    const QPoint dove = box->rect().center();
-    QContextMenuEvent clic(QContextMenuEvent::Mouse, dove, box->mapToGlobal(dove));
-    QApplication::sendEvent(box, &clic);
     return voci;
 }
 

@@ -12,12 +12,9 @@ set -uo pipefail
 quorvin=$(realpath "$1")
 helpers=$(realpath "$2")
 output=${3:+$(realpath -m "$3")}
-for tool in xvfb-run openbox xdotool xprop xwininfo import convert timeout; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; run scripts/install-deps" >&2; exit 1; }
-done
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch/runtime"
+source "$helpers"
+servono xvfb-run openbox xdotool xprop xwininfo import convert timeout || exit 1
+provvisoria
 
 on_display='
 set -u
@@ -25,11 +22,7 @@ source "$helpers"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-openbox --config-file /dev/null >"$scratch/openbox.log" 2>&1 &
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
+avviaopenbox "$scratch/openbox.log"
 
 "$quorvin" 2>"$scratch/program.log" &
 pid=$!
@@ -43,18 +36,8 @@ actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
 grep -q MAXIMIZE <<<"$actions" && fail "the window can be maximised: $actions"
 grep -q CLOSE <<<"$actions" || fail "the window cannot be closed: $actions"
 
-# Where the window lies on the root, its frame aside (xwininfo, not xdotool,
-# which counts the frame twice under a reparenting manager).
-geometry() {
-    local info
-    info=$(xwininfo -id "$win")
-    X=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
-    Y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
-    WIDTH=$(sed -n "s/.*Width: *//p" <<<"$info")
-    HEIGHT=$(sed -n "s/.*Height: *//p" <<<"$info")
-}
-geometry
-read -r left right top bottom < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed "s/.*= //; s/,//g")
+geometriafinestra
+left=$LEFT right=$RIGHT top=$TOP bottom=$BOTTOM
 [ $((X - left)) -ge 0 ] && [ $((Y - top)) -ge 0 ] \
     && [ $((X + WIDTH + right)) -le "$screen_width" ] && [ $((Y + HEIGHT + bottom)) -le "$screen_height" ] \
     || fail "the frame ($((X - left)), $((Y - top))), $((WIDTH + left + right)) x $((HEIGHT + top + bottom)) is not wholly on the screen"
@@ -64,7 +47,7 @@ before="$X $Y $WIDTH $HEIGHT"
 xdotool mousemove $((X + WIDTH / 2)) $((Y - top / 2)) click --repeat 2 --delay 80 1
 sleep 0.5
 xdotool mousemove 0 0
-geometry
+geometriafinestra
 [ "$X $Y $WIDTH $HEIGHT" = "$before" ] || fail "a double click on the title bar made ($before) into ($X $Y $WIDTH $HEIGHT)"
 xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED && fail "the window is maximised"
 xdotool windowactivate --sync "$win" 2>/dev/null || true

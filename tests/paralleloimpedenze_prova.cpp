@@ -8,16 +8,24 @@ namespace {
 using quorvin::paralleloimpedenze;
 using quorvin::sommaammettenze;
 
+// Each row: two impedances, the sum of their admittances, and the two in
+// parallel, the reciprocal of that sum.
 TEST(ParalleloImpedenze, CombinaDueImpedenze)
 {
     struct {
-        double a, b, c, d, reale, immaginaria;
+        double a, b, c, d, g, h, reale, immaginaria;
     } const casi[] = {
-        {2, 0, 2, 0, 1, 0},
-        {100, 0, 0, -100, 50, -50},
+        {2, 0, 2, 0, 1, 0, 1, 0},
+        {100, 0, 0, -100, 0.01, 0.01, 50, -50},
+        {3, 4, 0, 10, 0.12, -0.26, 1.4634146341463414, 3.1707317073170733},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(testing::Message() << c.a << " + j" << c.b << " || " << c.c << " + j" << c.d);
+        double g = 7;
+        double h = 7;
+        sommaammettenze(c.a, c.b, c.c, c.d, g, h);
+        EXPECT_EQ(g, c.g);
+        EXPECT_EQ(h, c.h);
         double reale = 7;
         double immaginaria = 7;
         paralleloimpedenze(c.a, c.b, c.c, c.d, reale, immaginaria);
@@ -42,25 +50,6 @@ TEST(ParalleloImpedenze, AccettaLeUsciteComeIngressi)
     paralleloimpedenze(a, b, c, d, c, d);
     EXPECT_EQ(c, 50);
     EXPECT_EQ(d, -50);
-}
-
-TEST(SommaAmmettenze, SommaIReciprociDelleDueImpedenze)
-{
-    struct {
-        double a, b, c, d, g, h;
-    } const casi[] = {
-        {2, 0, 2, 0, 1, 0},
-        {100, 0, 0, -100, 0.01, 0.01},
-        {3, 4, 0, 10, 0.12, -0.26},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(testing::Message() << c.a << " + j" << c.b << " || " << c.c << " + j" << c.d);
-        double g = 7;
-        double h = 7;
-        sommaammettenze(c.a, c.b, c.c, c.d, g, h);
-        EXPECT_EQ(g, c.g);
-        EXPECT_EQ(h, c.h);
-    }
 }
 
 } // namespace

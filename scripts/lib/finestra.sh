@@ -43,3 +43,47 @@ attenditermine() {
         return 1
     fi
 }
+
+# servono TOOL...: fails, naming the first of the tools that is missing.
+servono() {
+    local strumento
+    for strumento in "$@"; do
+        command -v "$strumento" >/dev/null || {
+            echo "FAIL: $strumento is missing; run scripts/install-deps" >&2
+            return 1
+        }
+    done
+}
+
+# avviaopenbox LOG: starts openbox on the display and returns once it manages
+# the screen.
+avviaopenbox() {
+    openbox --config-file /dev/null >"$1" 2>&1 &
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        sleep 0.1
+    done
+}
+
+# geometriafinestra: sets X, Y, WIDTH and HEIGHT to where the window `win`
+# lies on the root, its frame aside (xwininfo, not xdotool, which counts the
+# frame twice under a reparenting manager), and LEFT, RIGHT, TOP and BOTTOM
+# to what a window manager's frame adds around it (0 without one).
+geometriafinestra() {
+    local info
+    info=$(xwininfo -id "$win")
+    X=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
+    Y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
+    WIDTH=$(sed -n "s/.*Width: *//p" <<<"$info")
+    HEIGHT=$(sed -n "s/.*Height: *//p" <<<"$info")
+    read -r LEFT RIGHT TOP BOTTOM < <(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n "s/.*= //; s/,//gp")
+    LEFT=${LEFT:-0} RIGHT=${RIGHT:-0} TOP=${TOP:-0} BOTTOM=${BOTTOM:-0}
+}
+
+# provvisoria: sets `scratch` to a new folder, removed when the script ends,
+# holding `runtime`, a private runtime folder for Qt.
+provvisoria() {
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorvin.XXXXXX")
+    trap 'rm -rf "$scratch"' EXIT
+    mkdir -m 700 "$scratch/runtime"
+}

@@ -1,5 +1,7 @@
 #include "provafinestra.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
 
 namespace quorvin::prova {
@@ -21,6 +23,7 @@ void ProvaFinestra::init()
 
 void ProvaFinestra::cleanup()
 {
+    sondamenu.reset();
     corrente.reset();
 }
 
@@ -90,6 +93,28 @@ void ProvaFinestra::scrivicampi(const QStringList& testi)
 void ProvaFinestra::clicca(const QString& nome)
 {
     QTest::mouseClick(pulsante(nome), Qt::LeftButton);
+}
+
+void ProvaFinestra::aprimenu(QWidget* controllo, std::function<QAction*(QMenu&)> guarda)
+{
+    // Owned here, so that it never fires in a later test.
+    sondamenu = std::make_unique<QTimer>();
+    sondamenu->setSingleShot(true);
+    connect(sondamenu.get(), &QTimer::timeout, this, [guarda = std::move(guarda)] {
+        auto* aperto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (aperto == nullptr) {
+            return;
+        }
+        QAction* scelta = guarda(*aperto);
+        aperto->close();
+        if (scelta != nullptr) {
+            scelta->trigger();
+        }
+    });
+    sondamenu->start(0);
+    const QPoint dove = controllo->rect().center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, dove, controllo->mapToGlobal(dove));
+    QApplication::sendEvent(controllo, &clic);
 }
 
 } // namespace quorvin::prova

@@ -4,10 +4,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QObject>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -59,9 +62,14 @@ protected:
     void scrivicampi(const QStringList& testi);
     // Clicks a button with the mouse, as a user does.
     void clicca(const QString& nome);
+    // Opens the context menu of `controllo` as a right click does and, once
+    // the menu is up, hands it to `guarda`; the menu is then closed and the
+    // entry `guarda` returns, if any, chosen.
+    void aprimenu(QWidget* controllo, std::function<QAction*(QMenu&)> guarda);
 
 private:
     std::unique_ptr<Form1> corrente;
+    std::unique_ptr<QTimer> sondamenu;
     QStringList visti;
 };
 
