@@ -1,6 +1,6 @@
 #include "verificarete.h"
 
-#include "paralleloimpedenze.h"
+#include "reciproco.h"
 #include "sommaammettenze.h"
 
 #include <cmath>
@@ -14,17 +14,16 @@ bool quadratonormale(double x, double y)
     return std::isnormal(x * x + y * y);
 }
 
-// paralleloimpedenze, and whether its three divisors (the squared magnitudes
-// of both impedances and of the sum of their admittances) are normal doubles:
-// past that range the result has lost its digits.
+// paralleloimpedenze, step by step as it goes, so that its three divisors
+// can be judged: the squared magnitudes of both impedances and of the sum of
+// their admittances must be normal doubles, or the result has lost its digits.
 bool parallelo(double a, double b, double c, double d, double& Reale, double& Immaginaria)
 {
     double g = 0;
     double h = 0;
     sommaammettenze(a, b, c, d, g, h);
-    const bool normali = quadratonormale(a, b) && quadratonormale(c, d) && quadratonormale(g, h);
-    paralleloimpedenze(a, b, c, d, Reale, Immaginaria);
-    return normali;
+    reciproco(g, h, Reale, Immaginaria);
+    return quadratonormale(a, b) && quadratonormale(c, d) && quadratonormale(g, h);
 }
 
 } // namespace

@@ -93,7 +93,7 @@ Form1::Form1(QWidget* parent)
         invio->segui(pulsante);
     }
     new CorniceFuoco(this);
-    new CaselleRisultato({ui->Label3, ui->Label4, ui->Label7, ui->Label11, ui->Label14, ui->Label15}, this);
+    new CaselleRisultato(caselle(), this);
     ui->Command1->setFocus();
 }
 
@@ -123,10 +123,9 @@ void Form1::calcola()
     const Esito esito = quorvin::calcola(vista(f), vista(RL), vista(Rs), vista(separatore));
 
     if (!esito.messaggio || esito.messaggio->tipo != TipoMessaggio::rifiuto) {
-        const std::array<QLabel*, numerocaselle> caselle{
-            ui->Label3, ui->Label4, ui->Label7, ui->Label11, ui->Label14, ui->Label15};
-        for (std::size_t k = 0; k < caselle.size(); ++k) {
-            caselle[k]->setText(QString::fromStdString(esito.testi[k]));
+        const std::array<QLabel*, numerocaselle> risultati = caselle();
+        for (std::size_t k = 0; k < risultati.size(); ++k) {
+            risultati[k]->setText(QString::fromStdString(esito.testi[k]));
         }
     }
     if (esito.messaggio) {
@@ -140,9 +139,14 @@ void Form1::azzera()
     for (QLineEdit* dato : {ui->Text1, ui->Text2, ui->Text3}) {
         dato->clear();
     }
-    for (QLabel* risultato : {ui->Label3, ui->Label4, ui->Label7, ui->Label11, ui->Label14, ui->Label15}) {
+    for (QLabel* risultato : caselle()) {
         risultato->clear();
     }
+}
+
+std::array<QLabel*, numerocaselle> Form1::caselle() const
+{
+    return {ui->Label3, ui->Label4, ui->Label7, ui->Label11, ui->Label14, ui->Label15};
 }
 
 void Form1::esci()

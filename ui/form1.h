@@ -1,9 +1,14 @@
 #pragma once
 
+#include "calcola.h"
+
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
+
+class QLabel;
 
 namespace Ui {
 class Form1;
@@ -36,6 +41,8 @@ private:
     void calcola();
     void azzera();
     void esci();
+    // The six result boxes, in the order of Casella.
+    std::array<QLabel*, numerocaselle> caselle() const;
 
     std::unique_ptr<Ui::Form1> ui;
     Messaggio messaggio;
