@@ -331,7 +331,7 @@ void Form1Disposizione::risultatiInteri_data()
 {
     QTest::addColumn<QString>("text");
 
-    // Digits are all of one width; these are the longest pictures there are.
+    // Digits are all of one width; these are the longest results there are.
     QTest::newRow("negativo, esponente di tre cifre") << QStringLiteral("-888.88E-308");
     QTest::newRow("virgola") << QStringLiteral("-888,88E-308");
     QTest::newRow("zero") << QStringLiteral("000.00E+00");

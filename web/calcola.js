@@ -47,7 +47,7 @@ export async function apri(sorgente) {
     };
 }
 
-// The pictures are short and nearly always ASCII, which TextDecoder is slow
+// The results are short and nearly always ASCII, which TextDecoder is slow
 // to take apart.
 function leggitesto(byte, inizio, lunghezza, decodifica) {
     let testo = "";

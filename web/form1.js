@@ -9,7 +9,7 @@ const campi = ["Text1", "Text2", "Text3"].map(controllo);
 // In the order of the command's texts: L, C, then Zi through either form.
 const caselle = ["Label3", "Label4", "Label7", "Label11", "Label14", "Label15"].map(controllo);
 
-// The pictures carry the decimal separator of the browser's language; the
+// The results carry the decimal separator of the browser's language; the
 // fields are always read with a point.
 const separatore =
     new Intl.NumberFormat(navigator.languages).formatToParts(0.5).find((parte) => parte.type === "decimal")?.value ??
