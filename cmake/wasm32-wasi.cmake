@@ -17,9 +17,10 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(CMAKE_CROSSCOMPILING_EMULATOR node --no-warnings --experimental-wasi-unstable-preview1
     "${CMAKE_CURRENT_LIST_DIR}/eseguiwasi.mjs")
 
-# No exceptions to unwind: the wasm32 libc++abi has none. A preset that sets
-# CMAKE_CXX_FLAGS repeats the two options. lld strips the names, and
-# gc-sections drops stdio and the rest that nothing calls.
+# No exceptions to unwind: the wasm32 libc++abi has none. The presets leave
+# CMAKE_CXX_FLAGS alone (the warnings are on a target), so these hold; one
+# that sets it must repeat them. lld strips the names, and gc-sections drops
+# stdio and the rest that nothing calls.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--gc-sections -Wl,--strip-all")
 
