@@ -2,7 +2,7 @@
 headless Chromium paints the window after a navigation over loopback, and how
 soon the six boxes are painted after a click on "Calcola".
 
-    python3 bench/misura_pagina.py BUILD/web [LOADS [CLICKS]]
+    PYTHONPATH=helpers python3 bench/misura_pagina.py BUILD/web [LOADS [CLICKS]]
 """
 
 import gzip
@@ -12,11 +12,10 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests/web"))
-import navigatore  # noqa: E402
-from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
-from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
+import navigatore
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
 
 OBIETTIVO_PAGINA = 250 * 1024
 OBIETTIVO_PITTURA = 150.0

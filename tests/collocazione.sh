@@ -8,10 +8,12 @@ set -uo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 QUORVIN HELPERS" >&2; exit 2; }
 quorvin=$(realpath "$1")
 helpers=$(realpath "$2")
+# shellcheck source=helpers/finestra.sh
 source "$helpers"
 servono xvfb-run xdotool xwininfo xprop openbox timeout || exit 1
 provvisoria
 
+# shellcheck disable=SC2016 # expanded by the shell on the display
 on_display='
 set -u
 source "$helpers"
@@ -54,6 +56,7 @@ for case in "${cases[@]}"; do
         failures=$((failures + 1))
         continue
     }
+    # shellcheck disable=SC2153 # X, Y, WIDTH, HEIGHT, FRAMEW and FRAMEH come from the display
     eval "$got"
     sw=${screen%x*} sh=${screen#*x}
     [ "$y" = low ] && y=$((sh - FRAMEH))
@@ -62,7 +65,7 @@ for case in "${cases[@]}"; do
     # the window half a pixel, one of the screen's, off.
     near() { local d=$(($1 - $2)); [ "${d#-}" -le $((scale - 1)) ]; }
     if [ "$WIDTH $HEIGHT" != "$width $height" ] || ! near "$X" "$x" || ! near "$Y" "$y" \
-        || [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + FRAMEW)) -gt "$sw" -a "$FRAMEW" -le "$sw" ] \
+        || [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || { [ $((X + FRAMEW)) -gt "$sw" ] && [ "$FRAMEW" -le "$sw" ]; } \
         || [ $((Y + FRAMEH)) -gt "$sh" ]; then
         echo "FAIL: $what; wanted the frame at ($x, $y) and the window $width x $height" >&2
         failures=$((failures + 1))

@@ -12,10 +12,12 @@ set -uo pipefail
 quorvin=$(realpath "$1")
 helpers=$(realpath "$2")
 output=${3:+$(realpath -m "$3")}
+# shellcheck source=helpers/finestra.sh
 source "$helpers"
 servono xvfb-run openbox xdotool xprop xwininfo import convert timeout || exit 1
 provvisoria
 
+# shellcheck disable=SC2016 # expanded by the shell on the display
 on_display='
 set -u
 source "$helpers"

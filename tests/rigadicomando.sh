@@ -2,15 +2,16 @@
 # The program as a shell user meets it: --help, --version, a wrong command
 # line, no display at all, Qt's own options, and the manual page.
 #
-#   tests/rigadicomando.sh QUORVIN VERSION MANPAGE
+#   tests/rigadicomando.sh QUORVIN VERSION MANPAGE HELPERS
 set -uo pipefail
 
-[ $# -eq 3 ] || { echo "usage: $0 QUORVIN VERSION MANPAGE" >&2; exit 2; }
+[ $# -eq 4 ] || { echo "usage: $0 QUORVIN VERSION MANPAGE HELPERS" >&2; exit 2; }
 quorvin=$1
 version=$2
 manpage=$3
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=helpers/finestra.sh
+source "$4"
+provvisoria
 failures=0
 
 fail() {
@@ -30,7 +31,7 @@ run() {
         shift
     done
     shift
-    env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$scratch" "${env[@]}" \
+    env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" "${env[@]}" \
         "$quorvin" "$@" >"$scratch/$name.out" 2>"$scratch/$name.err"
     status=$?
 }
@@ -100,7 +101,7 @@ expect_no_display '-platform xcb -display :9999'
 # Qt's own options still reach Qt: with no display at all, -platform alone
 # opens the window, and the others are taken with it. Still running after a
 # few seconds means the window is up.
-env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$scratch" \
+env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" \
     timeout 4 "$quorvin" -platform offscreen -style Fusion -reverse -display :0 -name quorvin \
     >"$scratch/qtoptions.out" 2>"$scratch/qtoptions.err"
 status=$?

@@ -4,12 +4,10 @@
 // line the kind of message (0 none, 1 refusal, 2 notice), then the six texts
 // and the message, in hexadecimal the same way.
 //
-//   calcolarighe < righe             the outcomes
-//   calcolarighe --tempo N < righe   nanoseconds per call, over N passes
+//   calcolarighe < righe
 #include "calcola.h"
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -79,13 +77,10 @@ quorvin::Esito esegui(const Riga& r)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char*[])
 {
-    long passi = 0;
-    if (argc == 3 && std::string_view(argv[1]) == "--tempo") {
-        passi = std::stol(argv[2]);
-    } else if (argc != 1) {
-        std::cerr << "uso: calcolarighe [--tempo N] < righe\n";
+    if (argc != 1) {
+        std::cerr << "uso: calcolarighe < righe\n";
         return 2;
     }
 
@@ -98,20 +93,6 @@ int main(int argc, char* argv[])
             return 2;
         }
         righe.push_back(std::move(riga));
-    }
-
-    if (passi > 0) {
-        volatile std::size_t lunghezze = 0; // keeps the calls from being optimised away
-        const auto inizio = std::chrono::steady_clock::now();
-        for (long p = 0; p < passi; ++p) {
-            for (const Riga& r : righe) {
-                lunghezze = lunghezze + esegui(r).testi[quorvin::casellaIm2].size();
-            }
-        }
-        const std::chrono::duration<double, std::nano> durata = std::chrono::steady_clock::now() - inizio;
-        const double chiamate = static_cast<double>(passi) * static_cast<double>(righe.size());
-        std::cout << durata.count() / chiamate << " ns per call, " << chiamate << " calls\n";
-        return 0;
     }
 
     std::string uscita;

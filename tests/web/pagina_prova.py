@@ -2,7 +2,7 @@
 the shared table of cases, the messages, the modal box, the keyboard, the
 separator of an Italian browser, "Esci" and the offline start.
 
-    python3 tests/web/pagina_prova.py BUILD/web [unittest options]
+    PYTHONPATH=helpers python3 tests/web/pagina_prova.py BUILD/web [unittest options]
 """
 
 import json

@@ -1,18 +1,15 @@
 """Headless Chromium from Debian, driven through chromedriver and Selenium, on
 the page served from a local folder: what the browser tests, the page's
-benchmarks and its screenshots share."""
+benchmarks and its screenshots share. Imported from helpers/, which the
+caller puts on PYTHONPATH."""
 
 import contextlib
-import pathlib
 import shutil
-import sys
 import tempfile
 
+import servi
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
-
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
-import servi  # noqa: E402
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"

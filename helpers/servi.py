@@ -2,9 +2,10 @@
 WebAssembly module, a manifest and a service worker needs, and no caching by
 the browser beyond revalidation.
 
-    python3 scripts/servi.py FOLDER [PORT]     (PORT 0: any free port)
+    python3 helpers/servi.py FOLDER [PORT]     (PORT 0: any free port)
 
-The browser tests and the benchmarks start it in-process with avvia()."""
+The browser tests, the benchmarks and the screenshots start it in-process
+with avvia(), through navigatore."""
 
 import functools
 import http.server

@@ -1,4 +1,6 @@
-# Sourced by the scripts that start the program on a display. Needs xdotool.
+# shellcheck shell=bash
+# Sourced by the scripts and tests that start the program on a display, and
+# by those that need a scratch folder. Needs xdotool.
 
 # attendifinestra PID SECONDS: sets `win` to the id of the visible window
 # named "Quorvin" once it appears; fails if the program ends first or the
@@ -69,6 +71,7 @@ avviaopenbox() {
 # lies on the root, its frame aside (xwininfo, not xdotool, which counts the
 # frame twice under a reparenting manager), and LEFT, RIGHT, TOP and BOTTOM
 # to what a window manager's frame adds around it (0 without one).
+# shellcheck disable=SC2034 # X, Y, WIDTH and HEIGHT are for the caller
 geometriafinestra() {
     local info
     info=$(xwininfo -id "$win")
