@@ -17,7 +17,7 @@ export async function apri(sorgente) {
     const codifica = new TextEncoder();
     const decodifica = new TextDecoder();
 
-    return function (f, RL, Rs, separatore) {
+    return function(f, RL, Rs, separatore) {
         // ASCII texts are copied as they are; others go through TextEncoder,
         // which costs more than the whole calculation on short texts.
         const parti = [f, RL, Rs, separatore].map((testo) => (ascii.test(testo) ? testo : codifica.encode(testo)));

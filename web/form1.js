@@ -1,8 +1,8 @@
 // Wires the window's controls to the compiled command; the handlers only pass
 // texts in and show what the command gives back.
-import { apri } from "./calcola.js";
-import { esci } from "./esci.js";
-import { mostramessaggio } from "./mostramessaggio.js";
+import {apri} from "./calcola.js";
+import {esci} from "./esci.js";
+import {mostramessaggio} from "./mostramessaggio.js";
 
 const controllo = (id) => document.getElementById(id);
 const campi = ["Text1", "Text2", "Text3"].map(controllo);
@@ -12,8 +12,8 @@ const caselle = ["Label3", "Label4", "Label7", "Label11", "Label14", "Label15"].
 // The results carry the decimal separator of the browser's language; the
 // fields are always read with a point.
 const separatore =
-    new Intl.NumberFormat(navigator.languages).formatToParts(0.5).find((parte) => parte.type === "decimal")?.value ??
-    ".";
+    new Intl.NumberFormat(navigator.languages).formatToParts(0.5).find((parte) => parte.type === "decimal")?.value
+    ?? ".";
 
 const comando = apri(fetch(new URL("quorvin.wasm", import.meta.url)));
 
@@ -52,7 +52,6 @@ controllo("Command1").focus();
 document.addEventListener("keydown", () => document.body.classList.add("tastiera"), { once: true });
 
 if ("serviceWorker" in navigator) {
-    navigator.serviceWorker.register("fuorilinea.js").catch(() => {
-        // Without it the page still works, only not offline.
-    });
+    // Without it the page still works, only not offline.
+    navigator.serviceWorker.register("fuorilinea.js").catch(() => {});
 }

@@ -2,9 +2,11 @@
 // computes offline once loaded. The build fills in the list and the cache
 // name, which changes with the files' contents.
 const cache = "quorvin-@IMPRONTA@";
+// clang-format off
 const file = [
     "./",
 @ELENCO@];
+// clang-format on
 
 self.addEventListener("install", (evento) => {
     evento.waitUntil(caches.open(cache).then((c) => c.addAll(file)).then(() => self.skipWaiting()));
@@ -12,8 +14,7 @@ self.addEventListener("install", (evento) => {
 
 self.addEventListener("activate", (evento) => {
     evento.waitUntil(
-        caches
-            .keys()
+        caches.keys()
             .then((nomi) => Promise.all(nomi.filter((nome) => nome !== cache).map((nome) => caches.delete(nome))))
             .then(() => self.clients.claim()),
     );
@@ -24,8 +25,8 @@ self.addEventListener("fetch", (evento) => {
         return;
     }
     evento.respondWith(
-        caches.open(cache).then((c) =>
-            c.match(evento.request, { ignoreSearch: true }).then((trovato) => trovato ?? fetch(evento.request)),
-        ),
+        caches.open(cache).then(
+            (c) => c.match(evento.request, { ignoreSearch: true }).then((trovato) => trovato ?? fetch(evento.request)),
+            ),
     );
 });
