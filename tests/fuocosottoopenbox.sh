@@ -2,16 +2,14 @@
 # The real program under a real window manager (openbox on a virtual X
 # screen), its window active: no maximise button, the frame wholly on
 # screen, and a focus ring that stands out at start and after every Tab, as
-# photographed. With OUTPUT.png, keeps the photograph of the window, frame
-# included, after Enter on "Calcola".
+# photographed.
 #
-#   tests/fuocosottoopenbox.sh QUORVIN HELPERS [OUTPUT.png]
+#   tests/fuocosottoopenbox.sh QUORVIN HELPERS
 set -uo pipefail
 
-[ $# -ge 2 ] || { echo "usage: $0 QUORVIN HELPERS [OUTPUT.png]" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 QUORVIN HELPERS" >&2; exit 2; }
 quorvin=$(realpath "$1")
 helpers=$(realpath "$2")
-output=${3:+$(realpath -m "$3")}
 # shellcheck source=helpers/finestra.sh
 source "$helpers"
 servono xvfb-run openbox xdotool xprop xwininfo import convert timeout || exit 1
@@ -86,18 +84,11 @@ for step in "${!order[@]}"; do
     fi
 done
 
-if [ -n "$output" ]; then
-    # Calcola has the focus again: Enter runs it.
-    xdotool key --window "$win" Return
-    sleep 0.5
-    import -frame -window "$win" "$output"
-    echo "$output"
-fi
 kill "$pid"
 wait "$pid" 2>/dev/null
 [ "$failures" -eq 0 ]
 '
-export quorvin helpers output scratch screen_width=1024 screen_height=600
+export quorvin helpers scratch screen_width=1024 screen_height=600
 if ! env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR XDG_RUNTIME_DIR="$scratch/runtime" \
     timeout 120 xvfb-run -a -s "-screen 0 1024x600x24 -nolisten tcp" bash -c "$on_display"; then
     cat "$scratch/program.log" >&2
