@@ -12,9 +12,9 @@
 #include <chrono>
 #include <cstddef>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 int main(int argc, char* argv[])
@@ -27,15 +27,13 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    const std::string ingresso{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
     std::vector<std::array<std::string, 4>> righe;
     std::size_t campo = 0;
-    for (std::size_t inizio = 0, fine; (fine = ingresso.find('\0', inizio)) != std::string::npos; inizio = fine + 1) {
+    for (std::string testo; std::getline(std::cin, testo, '\0'); campo = (campo + 1) % 4) {
         if (campo == 0) {
             righe.emplace_back();
         }
-        righe.back()[campo] = ingresso.substr(inizio, fine - inizio);
-        campo = (campo + 1) % 4;
+        righe.back()[campo] = std::move(testo);
     }
     if (campo != 0 || righe.empty()) {
         std::cerr << "misura_calcolarighe: l'ingresso non è fatto di righe di quattro testi\n";
