@@ -1,4 +1,9 @@
-# Sourced by the scripts that start the program on a display. Needs xdotool.
+# Sourced by the scripts that start the program on a display. Needs xdotool
+# and python3.
+
+# The window's table: each control's place as measured, which the tests check
+# the window against.
+tabellafinestra=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/disposizione.json")
 
 # attendifinestra PID SECONDS: sets `win` to the id of the visible window
 # named "Quorvin" once it appears; fails if the program ends first or the
@@ -42,6 +47,21 @@ attenditermine() {
         echo "the program ended with status $stato" >&2
         return 1
     fi
+}
+
+# postocontrollo NAME: prints the place of the window's control NAME, in
+# pixels from the top left of the window's client area: x y width height.
+postocontrollo() {
+    python3 - "$tabellafinestra" "$1" <<'PY'
+import json
+import sys
+
+tabella, nome = sys.argv[1:]
+posti = {c["nome"]: c["pixel"] for c in json.load(open(tabella, encoding="utf-8"))["controlli"]}
+if nome not in posti:
+    sys.exit(f"postocontrollo: the window has no control {nome}")
+print(*posti[nome])
+PY
 }
 
 # servono TOOL...: fails, naming the first of the tools that is missing.
