@@ -1,9 +1,10 @@
 """Lays out the page from the window's form, so that a control moved or
 recaptioned in Qt Designer moves or changes on the page too: writes the
-places, sizes and colours of the form's controls as a style sheet keyed by
-their object names, and fills the page's markup in from the form's texts.
+places, sizes and colours of the form's controls as style rules keyed by
+their object names, ahead of the page's own style sheet MODELLO.css, and
+fills the page's markup in from the form's texts.
 
-    disponipagina.py FORM.ui MODELLO.html VERSIONE PAGINA.html STILE.css
+    disponipagina.py FORM.ui MODELLO.html MODELLO.css VERSIONE PAGINA.html STILE.css
 
 In MODELLO.html, @Nome@ stands for the text of the control Nome (a field's
 start value, a caption), @Nome.proprieta@ for another of its string
@@ -63,8 +64,10 @@ def regole(form):
         yield f"#{nome} {{ {'; '.join(righe)}; }}\n"
 
 
-def disponipagina(form_ui, modello, versione):
-    """Returns the page's markup and its style sheet of places and colours."""
+def disponipagina(form_ui, modello, stilemodello, versione):
+    """Returns the page's markup and its style sheet: the form's places and
+    colours first, so that the page's own rules may override them (on a
+    narrow screen, say)."""
     form = ET.parse(form_ui).getroot().find("widget")
     widget = {w.get("name"): w for w in form.iter("widget")}
 
@@ -84,15 +87,17 @@ def disponipagina(form_ui, modello, versione):
     mancanti = set(widget) - set(re.findall(r'\bid="([^"]+)"', pagina))
     if mancanti:
         raise SystemExit(f"disponipagina: the page has no element for {', '.join(sorted(mancanti))}")
-    stile = "/* Made from the window's form at build time: edit ui/form1.ui, not this. */\n" + "".join(regole(form))
+    stile = ("/* The window's places, sizes and colours, from its form at build time:"
+             " edit ui/form1.ui, not these. */\n" + "".join(regole(form)) + "\n" + stilemodello)
     return pagina, stile
 
 
 def main():
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         sys.exit(__doc__)
-    form_ui, modello, versione, uscitapagina, uscitastile = sys.argv[1:]
-    pagina, stile = disponipagina(form_ui, pathlib.Path(modello).read_text(encoding="utf-8"), versione)
+    form_ui, modello, stilemodello, versione, uscitapagina, uscitastile = sys.argv[1:]
+    pagina, stile = disponipagina(form_ui, pathlib.Path(modello).read_text(encoding="utf-8"),
+                                  pathlib.Path(stilemodello).read_text(encoding="utf-8"), versione)
     for uscita, testo in ((uscitapagina, pagina), (uscitastile, stile)):
         # Make does not create an output's folder, Ninja does.
         pathlib.Path(uscita).parent.mkdir(parents=True, exist_ok=True)
