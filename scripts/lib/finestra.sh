@@ -50,14 +50,16 @@ attenditermine() {
 }
 
 # postocontrollo NAME: prints the place of the window's control NAME, in
-# pixels from the top left of the window's client area: x y width height.
+# pixels from the top left of the window's client area, or for Form1 the
+# window's stored place on the screen and size: x y width height.
 postocontrollo() {
     python3 - "$tabellafinestra" "$1" <<'PY'
 import json
 import sys
 
 tabella, nome = sys.argv[1:]
-posti = {c["nome"]: c["pixel"] for c in json.load(open(tabella, encoding="utf-8"))["controlli"]}
+finestra = json.load(open(tabella, encoding="utf-8"))
+posti = {c["nome"]: c["pixel"] for c in [finestra["finestra"]] + finestra["controlli"]}
 if nome not in posti:
     sys.exit(f"postocontrollo: the window has no control {nome}")
 print(*posti[nome])
