@@ -229,6 +229,7 @@ void Form1Disposizione::bordiEAllineamenti_data()
 {
     QTest::addColumn<bool>("border");
     QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("vertical");
 
     const QHash<QString, int> allineamenti{{QStringLiteral("sinistra"), Qt::AlignLeft},
         {QStringLiteral("centro"), Qt::AlignHCenter}, {QStringLiteral("destra"), Qt::AlignRight}};
@@ -236,7 +237,8 @@ void Form1Disposizione::bordiEAllineamenti_data()
         if (riga[QLatin1String("bordo")].isBool()) {
             QTest::newRow(qPrintable(riga[QLatin1String("nome")].toString()))
                 << riga[QLatin1String("bordo")].toBool()
-                << allineamenti.value(riga[QLatin1String("allineamento")].toString());
+                << allineamenti.value(riga[QLatin1String("allineamento")].toString())
+                << int(riga[QLatin1String("centratainaltezza")].toBool() ? Qt::AlignVCenter : Qt::AlignTop);
         }
     }
 }
@@ -245,6 +247,7 @@ void Form1Disposizione::bordiEAllineamenti()
 {
     QFETCH(bool, border);
     QFETCH(int, alignment);
+    QFETCH(int, vertical);
 
     QWidget* w = controllo(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(w);
@@ -264,6 +267,7 @@ void Form1Disposizione::bordiEAllineamenti()
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
         QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+        QCOMPARE(int(label->alignment() & Qt::AlignVertical_Mask), vertical);
         QVERIFY(label->wordWrap());
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }

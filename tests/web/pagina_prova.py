@@ -187,6 +187,7 @@ class Avvio(ProvaPagina):
             " bordo: lati.map(l => s['border' + l + 'Width'] + ' ' + s['border' + l + 'Style']),"
             " nero: lati.map(l => s['border' + l + 'Color']),"
             " allineamento: s.display === 'flex' ? s.justifyContent : s.textAlign,"
+            " inaltezza: s.display === 'flex' ? s.alignItems : 'start',"
             " famiglia: s.fontFamily.split(',')[0].replaceAll('\"', ''), peso: s.fontWeight, dimensione: s.fontSize }]; }))",
             ["Form1"] + list(CONTROLLI),
         )
@@ -206,6 +207,7 @@ class Avvio(ProvaPagina):
                         self.assertEqual(stile["nero"], ["rgb(0, 0, 0)"] * 4)
                 if "allineamento" in controllo:
                     self.assertIn(stile["allineamento"], allineamenti[controllo["allineamento"]])
+                    self.assertEqual(stile["inaltezza"], "center" if controllo.get("centratainaltezza") else "start")
                 carattere = {**DISPOSIZIONE["carattere"], **controllo.get("carattere", {})}
                 self.assertEqual(
                     (stile["famiglia"], stile["peso"], stile["dimensione"]),
