@@ -1,6 +1,11 @@
 # shellcheck shell=bash
 # Sourced by the scripts and tests that start the program on a display, and
-# by those that need a scratch folder. Needs xdotool.
+# by those that need a scratch folder. Needs xdotool, and python3 for the
+# window's table.
+
+# The window's table: each control's place as measured, which the tests check
+# the window against.
+tabellafinestra=$(realpath -m "$(dirname "${BASH_SOURCE[0]}")/../tests/support/disposizione.json")
 
 # attendifinestra PID SECONDS: sets `win` to the id of the visible window
 # named "Quorvin" once it appears; fails if the program ends first or the
@@ -44,6 +49,23 @@ attenditermine() {
         echo "the program ended with status $stato" >&2
         return 1
     fi
+}
+
+# postocontrollo NAME: prints the place of the window's control NAME, in
+# pixels from the top left of the window's client area, or for Form1 the
+# window's stored place on the screen and size: x y width height.
+postocontrollo() {
+    python3 - "$tabellafinestra" "$1" <<'PY'
+import json
+import sys
+
+tabella, nome = sys.argv[1:]
+finestra = json.load(open(tabella, encoding="utf-8"))
+posti = {c["nome"]: c["pixel"] for c in [finestra["finestra"]] + finestra["controlli"]}
+if nome not in posti:
+    sys.exit(f"postocontrollo: the window has no control {nome}")
+print(*posti[nome])
+PY
 }
 
 # servono TOOL...: fails, naming the first of the tools that is missing.

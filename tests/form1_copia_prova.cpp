@@ -1,4 +1,5 @@
 #include "provafinestra.h"
+#include "testiattesi.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstddef>
 #include <functional>
 
 namespace quorvin::prova {
@@ -131,12 +133,11 @@ void Form1Copia::copiaTuttiIRisultati()
     QVERIFY(attiva());
     clicca(QStringLiteral("Command1"));
     const QStringList r = risultati();
-    const QString attesi = QStringLiteral("L , L1: ") + r[0] + QStringLiteral(" [uH]\n") //
-        + QStringLiteral("C , C1: ") + r[1] + QStringLiteral(" [pF]\n") //
-        + QStringLiteral("Re(Zi) passa basso C-L-C: ") + r[2] + QStringLiteral(" [Ω]\n") //
-        + QStringLiteral("Im(Zi) passa basso C-L-C: ") + r[3] + QStringLiteral(" [Ω]\n") //
-        + QStringLiteral("Re(Zi) passa alto L1-C1-L1: ") + r[4] + QStringLiteral(" [Ω]\n") //
-        + QStringLiteral("Im(Zi) passa alto L1-C1-L1: ") + r[5] + QStringLiteral(" [Ω]");
+    QStringList righe;
+    for (qsizetype k = 0; k < r.size(); ++k) {
+        righe << qtesto(attesecopiate[static_cast<std::size_t>(k)]).arg(r[k]);
+    }
+    const QString attesi = righe.join(QLatin1Char('\n'));
     // From any box, the same six lines.
     for (const QString& casella : {QStringLiteral("Label4"), QStringLiteral("Label15")}) {
         QGuiApplication::clipboard()->setText(QStringLiteral("prima"));

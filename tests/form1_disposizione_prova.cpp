@@ -2,9 +2,13 @@
 #include "versione.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QIcon>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,8 +21,8 @@
 namespace quorvin::prova {
 
 // The window as it comes up: every control at its place, with its caption,
-// border, colours and fonts, the captions whole in their boxes, and the
-// keyboard order.
+// border, colours and fonts, as the window's table in tests/support has
+// them; the captions whole in their boxes, and the keyboard order.
 class Form1Disposizione : public ProvaFinestra {
     Q_OBJECT
 
@@ -101,79 +105,94 @@ QColor pixel(const QImage& image, QPoint p)
     return image.pixelColor((QPointF(p) * image.devicePixelRatio()).toPoint());
 }
 
-const QColor teal(0, 128, 128);
 const QColor black(0, 0, 0);
+
+// The window as measured, written apart from the form.
+const QJsonObject& disposizione()
+{
+    static const QJsonObject tabella = [] {
+        QFile file(QStringLiteral(QUORVIN_DISPOSIZIONE));
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    }();
+    return tabella;
+}
+
+QJsonArray controlli()
+{
+    return disposizione().value(QLatin1String("controlli")).toArray();
+}
+
+QRect rettangolo(const QJsonValue& valore)
+{
+    const QJsonArray r = valore.toArray();
+    return {r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
+}
+
+QColor colore(const QJsonValue& valore)
+{
+    const QJsonArray c = valore.toArray();
+    return {c[0].toInt(), c[1].toInt(), c[2].toInt()};
+}
+
+QString testoatteso(const QJsonObject& riga)
+{
+    return riga.value(QLatin1String("testo")).toString().replace(QLatin1String("{versione}"), QLatin1String(versione));
+}
 
 } // namespace
 
 void Form1Disposizione::finestraIntera()
 {
-    QCOMPARE(finestra().objectName(), QStringLiteral("Form1"));
-    QCOMPARE(finestra().windowTitle(), QStringLiteral("Quorvin"));
-    // 1500, 1740 and 11835 × 5790 twips; the size is that of the client area
-    // and fixed.
-    QCOMPARE(finestra().pos(), QPoint(100, 116));
-    QCOMPARE(finestra().size(), QSize(789, 386));
-    QCOMPARE(finestra().minimumSize(), QSize(789, 386));
-    QCOMPARE(finestra().maximumSize(), QSize(789, 386));
-    // Every control lies inside, 135 twips from the right and bottom edges.
+    const QJsonObject form = disposizione().value(QLatin1String("finestra")).toObject();
+    QVERIFY2(!controlli().isEmpty(), QUORVIN_DISPOSIZIONE);
+    QCOMPARE(finestra().objectName(), form.value(QLatin1String("nome")).toString());
+    QCOMPARE(finestra().windowTitle(), form.value(QLatin1String("titolo")).toString());
+    // The stored place and size; the size is that of the client area, and
+    // fixed.
+    const QRect posto = rettangolo(form.value(QLatin1String("pixel")));
+    QCOMPARE(finestra().geometry(), posto);
+    QCOMPARE(finestra().minimumSize(), posto.size());
+    QCOMPARE(finestra().maximumSize(), posto.size());
+    // The table names every control there is (the focus ring is none), and
+    // nothing lies beyond them.
+    QStringList nomi;
     QRect tutti;
     for (const QWidget* w : finestra().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->inherits("QFocusFrame")) {
+            nomi << w->objectName();
+        }
         tutti |= w->geometry();
     }
-    QCOMPARE(tutti, QRect(0, 0, 780, 377));
+    QStringList attesi;
+    QRect attesa;
+    for (const QJsonValue riga : controlli()) {
+        attesi << riga[QLatin1String("nome")].toString();
+        attesa |= rettangolo(riga[QLatin1String("pixel")]);
+    }
+    nomi.sort();
+    attesi.sort();
+    QCOMPARE(nomi, attesi);
+    QCOMPARE(tutti, attesa);
 }
 
 void Form1Disposizione::posizioni_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("top");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRect>("pixels");
 
-    // In twips, 15 to the pixel.
-    QTest::newRow("Label1") << "label" << 0 << 0 << 5175 << 330;
-    QTest::newRow("Label2") << "label" << 0 << 420 << 8940 << 225;
-    QTest::newRow("Image1") << "picture" << 240 << 720 << 4830 << 2385;
-    QTest::newRow("Image2") << "picture" << 120 << 3240 << 5040 << 2415;
-    QTest::newRow("Label12") << "label" << 5280 << 1560 << 615 << 255;
-    QTest::newRow("Label7") << "label" << 6000 << 1440 << 1935 << 375;
-    QTest::newRow("Label13") << "label" << 5280 << 2040 << 615 << 255;
-    QTest::newRow("Label11") << "label" << 6000 << 1920 << 1935 << 375;
-    QTest::newRow("Label24") << "label" << 5400 << 2760 << 2655 << 855;
-    QTest::newRow("Label21") << "label" << 5280 << 4080 << 615 << 255;
-    QTest::newRow("Label14") << "label" << 6000 << 3960 << 1935 << 375;
-    QTest::newRow("Label22") << "label" << 5280 << 4560 << 615 << 255;
-    QTest::newRow("Label15") << "label" << 6000 << 4440 << 1935 << 375;
-    QTest::newRow("Label8") << "label" << 8520 << 840 << 435 << 225;
-    QTest::newRow("Text1") << "text box" << 9000 << 720 << 1905 << 330;
-    QTest::newRow("Label16") << "label" << 11160 << 735 << 540 << 330;
-    QTest::newRow("Label6") << "label" << 8520 << 1320 << 435 << 330;
-    QTest::newRow("Text2") << "text box" << 9000 << 1155 << 1905 << 330;
-    QTest::newRow("Label17") << "label" << 11160 << 1200 << 330 << 330;
-    QTest::newRow("Label5") << "label" << 8520 << 1680 << 435 << 330;
-    QTest::newRow("Text3") << "text box" << 9000 << 1560 << 1905 << 330;
-    QTest::newRow("Label18") << "label" << 11160 << 1575 << 330 << 330;
-    QTest::newRow("Label9") << "label" << 8280 << 2400 << 615 << 225;
-    QTest::newRow("Label3") << "label" << 9000 << 2280 << 1935 << 330;
-    QTest::newRow("Label19") << "label" << 11040 << 2400 << 435 << 330;
-    QTest::newRow("Label10") << "label" << 8280 << 2880 << 615 << 225;
-    QTest::newRow("Label4") << "label" << 9000 << 2760 << 1935 << 330;
-    QTest::newRow("Label20") << "label" << 11040 << 2880 << 330 << 330;
-    QTest::newRow("Command1") << "push button" << 8760 << 3360 << 960 << 330;
-    QTest::newRow("Command2") << "push button" << 10080 << 3360 << 960 << 330;
-    QTest::newRow("Command3") << "push button" << 9480 << 3840 << 960 << 330;
-    QTest::newRow("Label23") << "label" << 9840 << 5280 << 1815 << 375;
+    for (const QJsonValue riga : controlli()) {
+        QTest::newRow(qPrintable(riga[QLatin1String("nome")].toString()))
+            << riga[QLatin1String("tipo")].toString() << rettangolo(riga[QLatin1String("twips")])
+            << rettangolo(riga[QLatin1String("pixel")]);
+    }
 }
 
 void Form1Disposizione::posizioni()
 {
     QFETCH(QString, kind);
-    QFETCH(int, left);
-    QFETCH(int, top);
-    QFETCH(int, width);
-    QFETCH(int, height);
+    QFETCH(QRect, twips);
+    QFETCH(QRect, pixels);
 
     QWidget* w = controllo(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(w);
@@ -181,45 +200,20 @@ void Form1Disposizione::posizioni()
         {QStringLiteral("text box"), "QLineEdit"}, {QStringLiteral("push button"), "QPushButton"},
         {QStringLiteral("picture"), "quorvin::DisegnoRete"}};
     QVERIFY(w->inherits(classi.value(kind)));
-    QCOMPARE(w->geometry(), QRect(left / 15, top / 15, width / 15, height / 15));
+    // 15 twips to the pixel.
+    QCOMPARE(QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15), pixels);
+    QCOMPARE(w->geometry(), pixels);
 }
 
 void Form1Disposizione::testiIniziali_data()
 {
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Label1") << QStringLiteral("Rete adattatrice di impedenza a Pi Greco");
-    QTest::newRow("Label2") << QStringLiteral("Dati : Rs; RL ; f   trovo L e C che permettono il massimo "
-                                              "trasferimento di energia dal generatore al carico (adattamento)");
-    QTest::newRow("Label12") << QStringLiteral("Re(Zi)");
-    QTest::newRow("Label7") << QString();
-    QTest::newRow("Label13") << QStringLiteral("Im(Zi)");
-    QTest::newRow("Label11") << QString();
-    QTest::newRow("Label24") << QStringLiteral("Zi è l'impedenza vista dal generatore che deve risultare pari a "
-                                               "Rs , quindi con parte immaginaria nulla.");
-    QTest::newRow("Label21") << QStringLiteral("Re(Zi)");
-    QTest::newRow("Label14") << QString();
-    QTest::newRow("Label22") << QStringLiteral("Im(Zi)");
-    QTest::newRow("Label15") << QString();
-    QTest::newRow("Label8") << QStringLiteral("f");
-    QTest::newRow("Text1") << QStringLiteral("1");
-    QTest::newRow("Label16") << QStringLiteral("[MHz]");
-    QTest::newRow("Label6") << QStringLiteral("RL");
-    QTest::newRow("Text2") << QStringLiteral("100");
-    QTest::newRow("Label17") << QStringLiteral("[\u03a9]");
-    QTest::newRow("Label5") << QStringLiteral("Rs");
-    QTest::newRow("Text3") << QStringLiteral("50");
-    QTest::newRow("Label18") << QStringLiteral("[\u03a9]");
-    QTest::newRow("Label9") << QStringLiteral("L , L1 ");
-    QTest::newRow("Label3") << QString();
-    QTest::newRow("Label19") << QStringLiteral("[uH]");
-    QTest::newRow("Label10") << QStringLiteral("C , C1");
-    QTest::newRow("Label4") << QString();
-    QTest::newRow("Label20") << QStringLiteral("[pF]");
-    QTest::newRow("Command1") << QStringLiteral("Calcola");
-    QTest::newRow("Command2") << QStringLiteral("Azzera");
-    QTest::newRow("Command3") << QStringLiteral("Esci");
-    QTest::newRow("Label23") << QStringLiteral("Quorvin ") + QLatin1String(versione);
+    for (const QJsonValue riga : controlli()) {
+        if (riga[QLatin1String("testo")].isString()) {
+            QTest::newRow(qPrintable(riga[QLatin1String("nome")].toString())) << testoatteso(riga.toObject());
+        }
+    }
 }
 
 void Form1Disposizione::testiIniziali()
@@ -235,32 +229,25 @@ void Form1Disposizione::bordiEAllineamenti_data()
 {
     QTest::addColumn<bool>("border");
     QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("vertical");
 
-    const int left = Qt::AlignLeft;
-    const int centre = Qt::AlignHCenter;
-    const int right = Qt::AlignRight;
-    for (const char* caption : {"Label1", "Label2", "Label12", "Label13", "Label24", "Label21", "Label22", "Label16",
-             "Label17", "Label18", "Label19", "Label20"}) {
-        QTest::newRow(caption) << false << left;
+    const QHash<QString, int> allineamenti{{QStringLiteral("sinistra"), Qt::AlignLeft},
+        {QStringLiteral("centro"), Qt::AlignHCenter}, {QStringLiteral("destra"), Qt::AlignRight}};
+    for (const QJsonValue riga : controlli()) {
+        if (riga[QLatin1String("bordo")].isBool()) {
+            QTest::newRow(qPrintable(riga[QLatin1String("nome")].toString()))
+                << riga[QLatin1String("bordo")].toBool()
+                << allineamenti.value(riga[QLatin1String("allineamento")].toString())
+                << int(riga[QLatin1String("centratainaltezza")].toBool() ? Qt::AlignVCenter : Qt::AlignTop);
+        }
     }
-    for (const char* centred : {"Label8", "Label6", "Label5", "Label9", "Label10"}) {
-        QTest::newRow(centred) << false << centre;
-    }
-    for (const char* result : {"Label3", "Label4", "Label7", "Label11", "Label14", "Label15"}) {
-        QTest::newRow(result) << true << right;
-    }
-    QTest::newRow("Label23") << true << left;
-    for (const char* field : {"Text1", "Text2", "Text3"}) {
-        QTest::newRow(field) << true << right;
-    }
-    QTest::newRow("Image1") << true << 0;
-    QTest::newRow("Image2") << true << 0;
 }
 
 void Form1Disposizione::bordiEAllineamenti()
 {
     QFETCH(bool, border);
     QFETCH(int, alignment);
+    QFETCH(int, vertical);
 
     QWidget* w = controllo(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(w);
@@ -280,6 +267,7 @@ void Form1Disposizione::bordiEAllineamenti()
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
         QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+        QCOMPARE(int(label->alignment() & Qt::AlignVertical_Mask), vertical);
         QVERIFY(label->wordWrap());
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
@@ -287,17 +275,22 @@ void Form1Disposizione::bordiEAllineamenti()
 
 void Form1Disposizione::caratteri()
 {
-    for (QWidget* w : finestra().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const QJsonObject comune = disposizione().value(QLatin1String("carattere")).toObject();
+    QVERIFY(!comune.isEmpty());
+    for (const QJsonValue riga : controlli()) {
+        QJsonObject carattere = comune;
+        const QJsonObject proprio = riga[QLatin1String("carattere")].toObject();
+        for (auto voce = proprio.begin(); voce != proprio.end(); ++voce) {
+            carattere.insert(voce.key(), voce.value());
+        }
+        const QString nome = riga[QLatin1String("nome")].toString();
+        const QWidget* w = controllo(nome);
+        QVERIFY2(w, qPrintable(nome));
         const QFontInfo info(w->font());
-        const qreal size = w == etichetta(QStringLiteral("Label1")) ? 9.75 : 8.25;
-        QVERIFY2(info.bold(), qPrintable(w->objectName()));
-        QVERIFY2(info.pointSizeF() == size, qPrintable(w->objectName()));
-    }
-    // Stand-ins with the metrics of Arial, for Arial itself and the rest.
-    const QStringList arial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
-    for (const char* nome : {"Label23", "Label1"}) {
-        const QFont carattere = etichetta(QLatin1String(nome))->font();
-        QVERIFY2(arial.contains(QFontInfo(carattere).family()), qPrintable(carattere.family()));
+        QVERIFY2(info.family() == carattere.value(QLatin1String("famiglia")).toString(),
+            qPrintable(nome + QLatin1Char(' ') + info.family()));
+        QVERIFY2(info.pointSizeF() == carattere.value(QLatin1String("punti")).toDouble(), qPrintable(nome));
+        QVERIFY2(info.bold() == carattere.value(QLatin1String("grassetto")).toBool(), qPrintable(nome));
     }
     // The ohm sign is drawn from the label's own face, not a fallback.
     for (const QLabel* ohm : {etichetta(QStringLiteral("Label17")), etichetta(QStringLiteral("Label18"))}) {
@@ -351,28 +344,25 @@ void Form1Disposizione::risultatiInteri()
 
 void Form1Disposizione::colori_data()
 {
-    QTest::addColumn<QPoint>("inside");
     QTest::addColumn<QColor>("background");
 
     const QColor labelDefault = QApplication::palette().color(QPalette::Window);
-    QVERIFY(labelDefault != teal);
-    // A point clear of any text, within the border if there is one.
-    QTest::newRow("Form1") << QPoint(770, 10) << teal;
-    QTest::newRow("Label1") << QPoint(340, 18) << teal;
-    QTest::newRow("Label24") << QPoint(175, 55) << teal;
-    QTest::newRow("Label3") << QPoint(64, 11) << QColor(Qt::white);
-    QTest::newRow("Label4") << QPoint(64, 11) << QColor(Qt::white);
-    for (const char* zi : {"Label7", "Label11", "Label14", "Label15"}) {
-        QTest::newRow(zi) << QPoint(64, 12) << labelDefault;
+    const QColor form = colore(disposizione().value(QLatin1String("finestra"))[QLatin1String("sfondo")]);
+    QVERIFY(labelDefault != form);
+    QTest::newRow("Form1") << form;
+    for (const QJsonValue riga : controlli()) {
+        const QJsonValue sfondo = riga[QLatin1String("sfondo")];
+        if (sfondo.isString()) {
+            QVERIFY(sfondo == QLatin1String("predefinito"));
+            QTest::newRow(qPrintable(riga[QLatin1String("nome")].toString())) << labelDefault;
+        } else if (sfondo.isArray()) {
+            QTest::newRow(qPrintable(riga[QLatin1String("nome")].toString())) << colore(sfondo);
+        }
     }
-    QTest::newRow("Label23") << QPoint(118, 22) << QColor(0, 192, 192);
-    QTest::newRow("Image1") << QPoint(1, 1) << QColor(Qt::white);
-    QTest::newRow("Image2") << QPoint(1, 1) << QColor(Qt::white);
 }
 
 void Form1Disposizione::colori()
 {
-    QFETCH(QPoint, inside);
     QFETCH(QColor, background);
 
     QWidget* w = QTest::currentDataTag() == QByteArrayLiteral("Form1")
@@ -381,7 +371,9 @@ void Form1Disposizione::colori()
     QVERIFY(w);
     const QImage image = finestra().grab().toImage();
     const QPoint origin = w->mapTo(&finestra(), QPoint(0, 0));
-    QCOMPARE(pixel(image, origin + inside), background);
+    // The bottom right corner, clear of any text, within the border if there
+    // is one.
+    QCOMPARE(pixel(image, origin + QPoint(w->width() - 2, w->height() - 2)), background);
     if (const auto* frame = qobject_cast<const QFrame*>(w); frame && frame->frameShape() == QFrame::Box) {
         // The single-line border: black on the outermost pixel, all round.
         const QRect r = w->rect();
@@ -396,8 +388,12 @@ void Form1Disposizione::disegni_data()
 {
     QTest::addColumn<QString>("asset");
 
-    QTest::newRow("Image1") << QStringLiteral("lowpass.svg");
-    QTest::newRow("Image2") << QStringLiteral("highpass.svg");
+    for (const QJsonValue riga : controlli()) {
+        if (riga[QLatin1String("disegno")].isString()) {
+            QTest::newRow(qPrintable(riga[QLatin1String("nome")].toString()))
+                << riga[QLatin1String("disegno")].toString();
+        }
+    }
 }
 
 void Form1Disposizione::disegni()

@@ -12,7 +12,7 @@ quorvin=$(realpath "$1")
 helpers=$(realpath "$2")
 # shellcheck source=helpers/finestra.sh
 source "$helpers"
-servono xvfb-run openbox xdotool xprop xwininfo import convert timeout || exit 1
+servono xvfb-run openbox xdotool xprop xwininfo import convert timeout python3 || exit 1
 provvisoria
 
 # shellcheck disable=SC2016 # expanded by the shell on the display
@@ -62,11 +62,11 @@ contrast() { # "r g b" "r g b": the WCAG contrast ratio
         BEGIN { x = lum(a); y = lum(b); if (x < y) { t = x; x = y; y = t }; printf \"%.2f\", (x + 0.05) / (y + 0.05) }"
 }
 
-# The controls in tab order, at their places in the window: x y width height.
-order=("Calcola 584 224 64 22" "f 600 48 127 22" "RL 600 77 127 22" "Rs 600 104 127 22" \
-    "Azzera 672 224 64 22" "Esci 632 256 64 22" "Calcola 584 224 64 22")
+# The controls in tab order, and round to the first again.
+order=(Command1 Text1 Text2 Text3 Command2 Command3 Command1)
 for step in "${!order[@]}"; do
-    read -r name cx cy cw ch <<<"${order[$step]}"
+    name=${order[$step]}
+    read -r cx cy cw ch <<<"$(postocontrollo "$name")"
     import -window root "$scratch/shot.png"
     mx=$((X + cx + cw / 2))
     ring=$(pixel "$scratch/shot.png" "$mx" $((Y + cy - 1)))

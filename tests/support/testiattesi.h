@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace quorvin::prova {
@@ -38,5 +39,16 @@ inline constexpr std::string_view attesocollegamentodiretto
     = "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico";
 inline constexpr std::string_view attesofuoriintervallo = "Valore fuori dall'intervallo dei numeri calcolabili.";
 inline constexpr std::string_view attesosegniopposti = "RL e Rs devono avere lo stesso segno.";
+
+// The lines of "Copia tutti i risultati", in the order of the boxes; %1 is
+// where the box's value goes.
+inline constexpr std::array<std::string_view, 6> attesecopiate{
+    "L , L1: %1 [uH]",
+    "C , C1: %1 [pF]",
+    "Re(Zi) passa basso C-L-C: %1 [Ω]",
+    "Im(Zi) passa basso C-L-C: %1 [Ω]",
+    "Re(Zi) passa alto L1-C1-L1: %1 [Ω]",
+    "Im(Zi) passa alto L1-C1-L1: %1 [Ω]",
+};
 
 } // namespace quorvin::prova

@@ -7,6 +7,7 @@ separator of an Italian browser, "Esci" and the offline start.
 
 import json
 import pathlib
+import re
 import sys
 import time
 import unittest
@@ -25,75 +26,19 @@ CARTELLA = None  # build/web, from the command line
 CASELLE = ["Label3", "Label4", "Label7", "Label11", "Label14", "Label15"]
 CAMPI = ["Text1", "Text2", "Text3"]
 VUOTE = [""] * 6
-INIZIALI = next(c["caselle"] for c in CASI if c["campi"] == ["1", "100", "50"])
 DIMENTICATA_F = next(c["rifiuto"] for c in CASI if c["campi"][0] == "")
 AVVISO = next(c["avviso"] for c in CASI if "avviso" in c)
 
-# Left, top, width, height in twips, 15 to the pixel.
-DISPOSIZIONE = {
-    "Label1": (0, 0, 5175, 330),
-    "Label2": (0, 420, 8940, 225),
-    "Image1": (240, 720, 4830, 2385),
-    "Image2": (120, 3240, 5040, 2415),
-    "Label12": (5280, 1560, 615, 255),
-    "Label7": (6000, 1440, 1935, 375),
-    "Label13": (5280, 2040, 615, 255),
-    "Label11": (6000, 1920, 1935, 375),
-    "Label24": (5400, 2760, 2655, 855),
-    "Label21": (5280, 4080, 615, 255),
-    "Label14": (6000, 3960, 1935, 375),
-    "Label22": (5280, 4560, 615, 255),
-    "Label15": (6000, 4440, 1935, 375),
-    "Label8": (8520, 840, 435, 225),
-    "Text1": (9000, 720, 1905, 330),
-    "Label16": (11160, 735, 540, 330),
-    "Label6": (8520, 1320, 435, 330),
-    "Text2": (9000, 1155, 1905, 330),
-    "Label17": (11160, 1200, 330, 330),
-    "Label5": (8520, 1680, 435, 330),
-    "Text3": (9000, 1560, 1905, 330),
-    "Label18": (11160, 1575, 330, 330),
-    "Label9": (8280, 2400, 615, 225),
-    "Label3": (9000, 2280, 1935, 330),
-    "Label19": (11040, 2400, 435, 330),
-    "Label10": (8280, 2880, 615, 225),
-    "Label4": (9000, 2760, 1935, 330),
-    "Label20": (11040, 2880, 330, 330),
-    "Command1": (8760, 3360, 960, 330),
-    "Command2": (10080, 3360, 960, 330),
-    "Command3": (9480, 3840, 960, 330),
-    "Label23": (9840, 5280, 1815, 375),
-}
-
-DIDASCALIE = {
-    "Label1": "Rete adattatrice di impedenza a Pi Greco",
-    "Label2": "Dati : Rs; RL ; f   trovo L e C che permettono il massimo trasferimento di energia dal generatore "
-    "al carico (adattamento)",
-    "Label12": "Re(Zi)",
-    "Label13": "Im(Zi)",
-    "Label24": "Zi è l'impedenza vista dal generatore che deve risultare pari a Rs , quindi con parte immaginaria "
-    "nulla.",
-    "Label21": "Re(Zi)",
-    "Label22": "Im(Zi)",
-    "Label8": "f",
-    "Label16": "[MHz]",
-    "Label6": "RL",
-    "Label17": "[Ω]",
-    "Label5": "Rs",
-    "Label18": "[Ω]",
-    "Label9": "L , L1 ",
-    "Label19": "[uH]",
-    "Label10": "C , C1",
-    "Label20": "[pF]",
-    "Command1": "Calcola",
-    "Command2": "Azzera",
-    "Command3": "Esci",
-    "Label23": "Quorvin 1.0.0",
-}
-
-
-def pixel(twips):
-    return (twips + 7) // 15
+# The window as measured, which the window's tests read too; the version is
+# the build's own.
+DISPOSIZIONE = json.loads((RADICE / "tests/support/disposizione.json").read_text(encoding="utf-8"))
+CONTROLLI = {c["nome"]: c for c in DISPOSIZIONE["controlli"]}
+VERSIONE = re.search(r"project\(\s*quorvin\s+VERSION\s+(\S+)", (RADICE / "CMakeLists.txt").read_text()).group(1)
+TESTI = {nome: c["testo"].replace("{versione}", VERSIONE) for nome, c in CONTROLLI.items() if "testo" in c}
+CAMPI_INIZIALI = [TESTI[n] for n in CAMPI]
+INIZIALI = next(c["caselle"] for c in CASI if c["campi"] == CAMPI_INIZIALI)
+# Every caption and button, as the window shows them at start.
+DIDASCALIE = {nome: t for nome, t in TESTI.items() if t and CONTROLLI[nome]["tipo"] in ("label", "push button")}
 
 
 class Pagina:
@@ -195,8 +140,8 @@ class ProvaPagina(unittest.TestCase):
 class Avvio(ProvaPagina):
     def test_valori_iniziali_e_fuoco_su_calcola(self):
         p = self.pagina
-        self.assertEqual(self.driver.title, "Quorvin")
-        self.assertEqual(p.testi(CAMPI), ["1", "100", "50"])
+        self.assertEqual(self.driver.title, DISPOSIZIONE["finestra"]["titolo"])
+        self.assertEqual(p.testi(CAMPI), CAMPI_INIZIALI)
         self.assertEqual(p.caselle(), VUOTE)
         self.assertEqual(p.fuoco(), "Command1")
         self.assertIsNone(p.messaggio())
@@ -209,14 +154,15 @@ class Avvio(ProvaPagina):
             " const r = document.getElementById(n).getBoundingClientRect();"
             " return [n, [r.left - f.left, r.top - f.top, r.width, r.height]]; }))"
             "",
-            list(DISPOSIZIONE),
+            list(CONTROLLI),
         )
-        for nome, twips in DISPOSIZIONE.items():
+        for nome, controllo in CONTROLLI.items():
             with self.subTest(nome):
-                self.assertEqual(posti[nome], [pixel(t) for t in twips])
+                self.assertEqual([t // 15 for t in controllo["twips"]], controllo["pixel"])
+                self.assertEqual(posti[nome], controllo["pixel"])
         area = self.driver.execute_script("const r = document.getElementById('Form1').getBoundingClientRect();"
                                           " return [r.width, r.height]")
-        self.assertEqual(area, [789, 386])
+        self.assertEqual(area, DISPOSIZIONE["finestra"]["pixel"][2:])
 
     def test_nessuna_didascalia_tagliata(self):
         # Every caption shows whole in its box, on the shipped fonts.
@@ -227,33 +173,64 @@ class Avvio(ProvaPagina):
         )
         self.assertEqual(tagliate, [])
 
-    def test_colori_caratteri_e_disegni(self):
-        stile = self.driver.execute_script(
-            "const s = n => getComputedStyle(document.getElementById(n));"
-            " return { form: s('Form1').backgroundColor, l3: s('Label3').backgroundColor,"
-            " l7: s('Label7').backgroundColor, l23: s('Label23').backgroundColor,"
-            " l3bordo: s('Label3').borderTopWidth + ' ' + s('Label3').borderTopColor,"
-            " l3allinea: s('Label3').justifyContent + ' ' + s('Label3').alignItems,"
-            " t1allinea: s('Text1').textAlign, l8allinea: s('Label8').textAlign,"
-            " font: s('Label12').fontFamily + ' ' + s('Label12').fontWeight + ' ' + s('Label12').fontSize,"
-            " titolo: s('Label1').fontSize, stretto: s('Label2').fontFamily,"
-            " caricati: [...document.fonts].filter(f => f.status === 'loaded').map(f => f.family).sort(),"
-            " disegni: [...document.images].filter(i => i.closest('#Form1'))"
-            ".map(i => [i.complete, i.naturalWidth, i.naturalHeight]) }"
+    def test_colori_bordi_allineamenti_e_caratteri(self):
+        # What each control shows: the first background up its ancestors, its
+        # frame, where its text goes, and its face.
+        stili = self.driver.execute_script(
+            "return Object.fromEntries(arguments[0].map(n => {"
+            " const e = document.getElementById(n), s = getComputedStyle(e);"
+            " let sfondo = 'rgba(0, 0, 0, 0)';"
+            " for (let a = e; a && sfondo === 'rgba(0, 0, 0, 0)'; a = a.parentElement)"
+            " sfondo = getComputedStyle(a).backgroundColor;"
+            " const lati = ['Top', 'Right', 'Bottom', 'Left'];"
+            " return [n, { sfondo,"
+            " bordo: lati.map(l => s['border' + l + 'Width'] + ' ' + s['border' + l + 'Style']),"
+            " nero: lati.map(l => s['border' + l + 'Color']),"
+            " allineamento: s.display === 'flex' ? s.justifyContent : s.textAlign,"
+            " inaltezza: s.display === 'flex' ? s.alignItems : 'start',"
+            " famiglia: s.fontFamily.split(',')[0].replaceAll('\"', ''), peso: s.fontWeight, dimensione: s.fontSize }]; }))",
+            ["Form1"] + list(CONTROLLI),
         )
-        self.assertEqual(stile["form"], "rgb(0, 128, 128)")
-        self.assertEqual(stile["l3"], "rgb(255, 255, 255)")
-        self.assertEqual(stile["l7"], "rgb(239, 239, 239)")
-        self.assertEqual(stile["l23"], "rgb(0, 192, 192)")
-        self.assertEqual(stile["l3bordo"], "1px rgb(0, 0, 0)")
-        self.assertEqual(stile["l3allinea"], "flex-end center")
-        self.assertEqual(stile["t1allinea"], "right")
-        self.assertEqual(stile["l8allinea"], "center")
-        self.assertEqual(stile["font"], '"Liberation Sans", sans-serif 700 11px')
-        self.assertEqual(stile["titolo"], "13px")
-        self.assertEqual(stile["stretto"], '"Liberation Sans Narrow", sans-serif')
-        self.assertEqual(stile["caricati"], ["Liberation Sans", "Liberation Sans Narrow"])
-        self.assertEqual(stile["disegni"], [[True, 318, 155], [True, 332, 157]])
+        rgb = "rgb({}, {}, {})".format
+        self.assertEqual(stili["Form1"]["sfondo"], rgb(*DISPOSIZIONE["finestra"]["sfondo"]))
+        allineamenti = {"sinistra": ("left", "start", "flex-start"), "centro": ("center",), "destra": ("right", "flex-end")}
+        for nome, controllo in CONTROLLI.items():
+            with self.subTest(nome):
+                stile = stili[nome]
+                if "sfondo" in controllo:
+                    sfondo = controllo["sfondo"]
+                    atteso = DISPOSIZIONE["predefinito"] if sfondo == "predefinito" else sfondo
+                    self.assertEqual(stile["sfondo"], rgb(*atteso))
+                if "bordo" in controllo:
+                    self.assertEqual(stile["bordo"], ["1px solid" if controllo["bordo"] else "0px none"] * 4)
+                    if controllo["tipo"] != "text box" and controllo["bordo"]:
+                        self.assertEqual(stile["nero"], ["rgb(0, 0, 0)"] * 4)
+                if "allineamento" in controllo:
+                    self.assertIn(stile["allineamento"], allineamenti[controllo["allineamento"]])
+                    self.assertEqual(stile["inaltezza"], "center" if controllo.get("centratainaltezza") else "start")
+                carattere = {**DISPOSIZIONE["carattere"], **controllo.get("carattere", {})}
+                self.assertEqual(
+                    (stile["famiglia"], stile["peso"], stile["dimensione"]),
+                    (carattere["famiglia"], "700" if carattere["grassetto"] else "400",
+                     f"{carattere['punti'] * 96 / 72:g}px"),
+                )
+
+    def test_caratteri_e_disegni_caricati(self):
+        stato = self.driver.execute_script(
+            "return { caricati: [...document.fonts].filter(f => f.status === 'loaded').map(f => f.family).sort(),"
+            " disegni: Object.fromEntries([...document.images].filter(i => i.closest('#Form1'))"
+            ".map(i => [i.closest('#Form1 > *').id, [i.complete, i.src.split('/').pop(), i.naturalWidth,"
+            " i.naturalHeight]])) }"
+        )
+        famiglie = {DISPOSIZIONE["carattere"]["famiglia"]}
+        famiglie |= {c["carattere"]["famiglia"] for c in CONTROLLI.values() if "famiglia" in c.get("carattere", {})}
+        self.assertEqual(stato["caricati"], sorted(famiglie))
+        # Each drawing at its natural size inside a frame of two pixels a side.
+        self.assertEqual(
+            stato["disegni"],
+            {nome: [True, c["disegno"], c["pixel"][2] - 4, c["pixel"][3] - 4]
+             for nome, c in CONTROLLI.items() if "disegno" in c},
+        )
 
 
 class AvvioScalaDue(Avvio):
@@ -563,7 +540,7 @@ class Esci(ProvaPagina):
         p.attendi(lambda: self.driver.execute_script(
             "return document.readyState === 'complete' && !document.getElementById('Form1').hidden"))
         p.attendi(lambda: p.fuoco() == "Command1")
-        self.assertEqual(p.testi(CAMPI), ["1", "100", "50"])
+        self.assertEqual(p.testi(CAMPI), CAMPI_INIZIALI)
         self.assertEqual(p.caselle(), VUOTE)
 
 
