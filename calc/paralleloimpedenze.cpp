@@ -1,16 +1,20 @@
 #include "paralleloimpedenze.h"
 
 #include "reciproco.h"
-#include "sommaammettenze.h"
 
 namespace quorvin {
 
-void paralleloimpedenze(double a, double b, double c, double d, double& Reale, double& Immaginaria)
+Ammettenza paralleloimpedenze(double a, double b, double c, double d, double& Reale, double& Immaginaria)
 {
-    double g = 0;
-    double h = 0;
-    sommaammettenze(a, b, c, d, g, h);
-    reciproco(g, h, Reale, Immaginaria);
+    double g1 = 0;
+    double h1 = 0;
+    double g2 = 0;
+    double h2 = 0;
+    reciproco(a, b, g1, h1);
+    reciproco(c, d, g2, h2);
+    const Ammettenza somma{g2 + g1, h2 + h1};
+    reciproco(somma.g, somma.h, Reale, Immaginaria);
+    return somma;
 }
 
 } // namespace quorvin

@@ -1,7 +1,6 @@
 #include "verificarete.h"
 
-#include "reciproco.h"
-#include "sommaammettenze.h"
+#include "paralleloimpedenze.h"
 
 #include <cmath>
 
@@ -14,16 +13,13 @@ bool quadratonormale(double x, double y)
     return std::isnormal(x * x + y * y);
 }
 
-// paralleloimpedenze, step by step as it goes, so that its three divisors
-// can be judged: the squared magnitudes of both impedances and of the sum of
-// their admittances must be normal doubles, or the result has lost its digits.
+// paralleloimpedenze, and whether its three divisors were sound: the squared
+// magnitudes of both impedances and of the sum of their admittances must be
+// normal doubles, or the result has lost its digits.
 bool parallelo(double a, double b, double c, double d, double& Reale, double& Immaginaria)
 {
-    double g = 0;
-    double h = 0;
-    sommaammettenze(a, b, c, d, g, h);
-    reciproco(g, h, Reale, Immaginaria);
-    return quadratonormale(a, b) && quadratonormale(c, d) && quadratonormale(g, h);
+    const Ammettenza somma = paralleloimpedenze(a, b, c, d, Reale, Immaginaria);
+    return quadratonormale(a, b) && quadratonormale(c, d) && quadratonormale(somma.g, somma.h);
 }
 
 } // namespace

@@ -1,12 +1,10 @@
 #include "paralleloimpedenze.h"
-#include "sommaammettenze.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using quorvin::paralleloimpedenze;
-using quorvin::sommaammettenze;
 
 // Each row: two impedances, the sum of their admittances, and the two in
 // parallel, the reciprocal of that sum.
@@ -21,14 +19,11 @@ TEST(ParalleloImpedenze, CombinaDueImpedenze)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(testing::Message() << c.a << " + j" << c.b << " || " << c.c << " + j" << c.d);
-        double g = 7;
-        double h = 7;
-        sommaammettenze(c.a, c.b, c.c, c.d, g, h);
-        EXPECT_EQ(g, c.g);
-        EXPECT_EQ(h, c.h);
         double reale = 7;
         double immaginaria = 7;
-        paralleloimpedenze(c.a, c.b, c.c, c.d, reale, immaginaria);
+        const auto somma = paralleloimpedenze(c.a, c.b, c.c, c.d, reale, immaginaria);
+        EXPECT_EQ(somma.g, c.g);
+        EXPECT_EQ(somma.h, c.h);
         EXPECT_EQ(reale, c.reale);
         EXPECT_EQ(immaginaria, c.immaginaria);
     }
