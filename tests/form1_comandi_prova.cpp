@@ -138,7 +138,7 @@ void Form1Comandi::rifiutoLasciaIRisultati()
 void Form1Comandi::avvisoDopoIRisultati()
 {
     QStringList durante;
-    finestra().impostamessaggio([&](const QString&) { durante = testicaselle(); });
+    finestra().impostamostramessaggio([&](const QString&) { durante = testicaselle(); });
     scrivicampi({"1", "50", "50"});
     clicca(QStringLiteral("Command1"));
     // While the notice is up, the window already shows everything.

@@ -142,7 +142,7 @@ void Form1Scimmia::azioniACasoLascianoLeCaselleSane()
     Generatore g(seme);
 
     QStringList mostrati;
-    finestra().impostamessaggio([&mostrati](const QString& testo) { mostrati << testo; });
+    finestra().impostamostramessaggio([&mostrati](const QString& testo) { mostrati << testo; });
     finestra().show();
     QVERIFY(QTest::qWaitForWindowExposed(&finestra()));
     const QByteArray separatore = QLocale::system().decimalPoint().toUtf8();

@@ -48,7 +48,7 @@ std::string_view vista(const QByteArray& testo)
 Form1::Form1(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
-    , messaggio([this](const QString& testo) { mostramessaggio(this, testo); })
+    , mostra([this](const QString& testo) { mostramessaggio(this, testo); })
 {
     // Before the controls exist, so that each is built in the window's face.
     setFont(caratterebase());
@@ -85,7 +85,7 @@ Form1::Form1(QWidget* parent)
 
     ui->Label23->setText(QStringLiteral("Quorvin ") + QLatin1String(versione));
 
-    connect(ui->Command1, &QPushButton::clicked, this, &Form1::calcola);
+    connect(ui->Command1, &QPushButton::clicked, this, &Form1::eseguicalcola);
     connect(ui->Command2, &QPushButton::clicked, this, &Form1::azzera);
     connect(ui->Command3, &QPushButton::clicked, this, &Form1::esci);
     auto* invio = new PremiConInvio(this);
@@ -109,12 +109,12 @@ void Form1::paralleloimpedenze(double a, double b, double c, double d, double& R
     quorvin::paralleloimpedenze(a, b, c, d, Reale, Immaginaria);
 }
 
-void Form1::impostamessaggio(Messaggio nuovo)
+void Form1::impostamostramessaggio(MostraMessaggio nuovo)
 {
-    messaggio = std::move(nuovo);
+    mostra = std::move(nuovo);
 }
 
-void Form1::calcola()
+void Form1::eseguicalcola()
 {
     const QByteArray f = ui->Text1->text().toUtf8();
     const QByteArray RL = ui->Text2->text().toUtf8();
@@ -130,7 +130,7 @@ void Form1::calcola()
     }
     if (esito.messaggio) {
         const std::string_view testo = esito.messaggio->testo;
-        messaggio(QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())));
+        mostra(QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())));
     }
 }
 

@@ -34,18 +34,19 @@ public:
 
     // Shows one message and returns once the user has dismissed it. A modal
     // box unless replaced, e.g. by a test.
-    using Messaggio = std::function<void(const QString& testo)>;
-    void impostamessaggio(Messaggio messaggio);
+    using MostraMessaggio = std::function<void(const QString& testo)>;
+    void impostamostramessaggio(MostraMessaggio nuovo);
 
 private:
-    void calcola();
+    // "Calcola": the command on the fields, its outcome shown.
+    void eseguicalcola();
     void azzera();
     void esci();
     // The six result boxes, in the order of Casella.
     std::array<QLabel*, numerocaselle> caselle() const;
 
     std::unique_ptr<Ui::Form1> ui;
-    Messaggio messaggio;
+    MostraMessaggio mostra;
 };
 
 } // namespace quorvin

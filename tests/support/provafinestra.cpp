@@ -18,7 +18,7 @@ void ProvaFinestra::init()
 {
     visti.clear();
     corrente = std::make_unique<Form1>();
-    corrente->impostamessaggio([this](const QString& testo) { visti << testo; });
+    corrente->impostamostramessaggio([this](const QString& testo) { visti << testo; });
 }
 
 void ProvaFinestra::cleanup()
