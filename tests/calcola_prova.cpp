@@ -1,9 +1,11 @@
 #include "calcola.h"
 
+#include "casi.h"
 #include "formarisultato.h"
 #include "nomeriga.h"
 #include "testiattesi.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,22 +14,17 @@
 namespace {
 
 using quorvin::calcola;
-using quorvin::casellaC;
-using quorvin::casellaIm1;
-using quorvin::casellaIm2;
-using quorvin::casellaL;
 using quorvin::casellaRe1;
-using quorvin::casellaRe2;
 using quorvin::Esito;
 using quorvin::TipoMessaggio;
 
-using quorvin::prova::attesif;
 using quorvin::prova::attesiRL;
 using quorvin::prova::attesiRs;
-using quorvin::prova::attesocollegamentodiretto;
 using quorvin::prova::attesofuoriintervallo;
-using quorvin::prova::attesosegniopposti;
+using quorvin::prova::casi;
+using quorvin::prova::Caso;
 using quorvin::prova::formarisultato;
+using quorvin::prova::valoriiniziali;
 
 // The message with its kind as one text that compares and prints: empty
 // when there is none.
@@ -50,75 +47,37 @@ std::string avviso(std::string_view testo)
     return "avviso: " + std::string(testo);
 }
 
-TEST(Calcola, ValoriIniziali)
-{
-    const Esito e = calcola("1", "100", "50", ".");
-    EXPECT_EQ(messaggio(e), "");
-    EXPECT_EQ(e.testi[casellaL], "112.54E-01");
-    EXPECT_EQ(e.testi[casellaC], "225.08E+01");
-    EXPECT_EQ(e.testi[casellaRe1], "500.00E-01");
-    EXPECT_EQ(e.testi[casellaRe2], "500.00E-01");
-    EXPECT_TRUE(formarisultato(e.testi[casellaIm1])) << e.testi[casellaIm1];
-    EXPECT_TRUE(formarisultato(e.testi[casellaIm2])) << e.testi[casellaIm2];
-    // Rounding leaves imaginary parts far below a picoohm.
-    EXPECT_NE(e.testi[casellaIm1].find("E-1"), std::string::npos);
-}
+// Every row of the table of cases, text for text.
+class TabellaDeiCasi : public testing::TestWithParam<Caso> { };
 
-TEST(Calcola, ScriveIlSeparatoreRicevuto)
-{
-    const Esito e = calcola("1", "100", "50", ",");
-    EXPECT_EQ(e.testi[casellaL], "112,54E-01");
-    EXPECT_EQ(e.testi[casellaC], "225,08E+01");
-    EXPECT_EQ(e.testi[casellaRe1], "500,00E-01");
-}
-
-struct Caso {
-    std::string nome;
-    const char* f;
-    const char* RL;
-    const char* Rs;
-    const char* L;
-    const char* C;
-    const char* Re; // both forms
-    bool diretto; // RL equals Rs: "0" in L and C, and the notice
-};
-
-class Risultati : public testing::TestWithParam<Caso> { };
-
-TEST_P(Risultati, MostranoIlProgettoELaSuaVerifica)
+TEST_P(TabellaDeiCasi, DaIlSuoEsito)
 {
     const Caso& c = GetParam();
-    const Esito e = calcola(c.f, c.RL, c.Rs, ".");
-    if (c.diretto) {
-        EXPECT_EQ(messaggio(e), avviso(attesocollegamentodiretto));
+    const Esito e = calcola(c.campi[0], c.campi[1], c.campi[2], ".");
+    if (!c.rifiuto.empty()) {
+        EXPECT_EQ(messaggio(e), rifiuto(c.rifiuto));
+    } else if (!c.avviso.empty()) {
+        EXPECT_EQ(messaggio(e), avviso(c.avviso));
     } else {
         EXPECT_EQ(messaggio(e), "");
     }
-    EXPECT_EQ(e.testi[casellaL], c.L);
-    EXPECT_EQ(e.testi[casellaC], c.C);
-    EXPECT_EQ(e.testi[casellaRe1], c.Re);
-    EXPECT_EQ(e.testi[casellaRe2], c.Re);
-    for (const auto k : {casellaRe1, casellaIm1, casellaRe2, casellaIm2}) {
-        EXPECT_TRUE(formarisultato(e.testi[k])) << e.testi[k];
+    for (std::size_t k = 0; k < e.testi.size(); ++k) {
+        EXPECT_EQ(e.testi[k], c.caselle[k]) << "casella " << k;
     }
 }
 
-const Caso casi[] = {
-    {"ValoriIniziali", "1", "100", "50", "112.54E-01", "225.08E+01", "500.00E-01", false},
-    {"ResistenzeUguali", "1", "50", "50", "0", "0", "500.00E-01", true},
-    {"UgualiComeNumeri", "1", "50", "5E1", "0", "0", "500.00E-01", true},
-    {"QuasiUguali", "1", "50", "50.0001", "795.78E-02", "318.31E+01", "500.00E-01", false},
-    {"FrequenzaNegativa", "-1", "100", "50", "-112.54E-01", "-225.08E+01", "500.00E-01", false},
-    {"ResistenzeNegative", "1", "-100", "-50", "112.54E-01", "225.08E+01", "-500.00E-01", false},
-    {"NegativeUguali", "1", "-50", "-50", "0", "0", "-500.00E-01", true},
-    {"Scambiate", "1", "50", "100", "112.54E-01", "225.08E+01", "100.00E+00", false},
-    {"OndeCorte", "14.2", "50", "300", "137.27E-02", "915.14E-01", "300.00E+00", false},
-    {"Milliohm", "0.001", "1000", "0.001", "159.15E+00", "159.15E+06", "100.00E-05", false},
-    {"IlSecondoPuntoNonConta", "1.5.7", "100", "50", "750.26E-02", "150.05E+01", "500.00E-01", false},
-    {"IlMenoFinaleNonConta", "2-3", "100", "50", "562.70E-02", "112.54E+01", "500.00E-01", false},
-};
+INSTANTIATE_TEST_SUITE_P(Casi, TabellaDeiCasi, testing::ValuesIn(casi), quorvin::prova::nomeriga<Caso>);
 
-INSTANTIATE_TEST_SUITE_P(Casi, Risultati, testing::ValuesIn(casi), quorvin::prova::nomeriga<Caso>);
+TEST(Calcola, ScriveIlSeparatoreRicevuto)
+{
+    const Caso& c = valoriiniziali;
+    const Esito e = calcola(c.campi[0], c.campi[1], c.campi[2], ",");
+    for (std::size_t k = 0; k < e.testi.size(); ++k) {
+        std::string atteso(c.caselle[k]);
+        atteso.replace(atteso.find('.'), 1, ",");
+        EXPECT_EQ(e.testi[k], atteso);
+    }
+}
 
 // What follows the number a field starts with is not read: the whole outcome
 // is that of the number alone.
@@ -167,41 +126,21 @@ TEST_P(Rifiuti, RifiutanoConUnMessaggioESenzaRisultati)
     }
 }
 
+// What the table of cases does not say: which refusal comes first when
+// several fields are wrong, and values at the edge of the double range.
 const Rifiuto rifiuti[] = {
-    // The input checks come first.
-    {"ControlliPrimaDellaLettura", "1E400", "", "50", attesiRL.vuoto},
-    {"FrequenzaZeroNeiControlli", "0", "100", "50", attesif.zero},
-    // A field that reads as a number with no design.
-    {"FrequenzaTroppoGrande", "1E400", "100", "50", attesofuoriintervallo},
-    {"FrequenzaTroppoPiccola", "1E-400", "100", "50", attesofuoriintervallo},
-    {"CaricoTroppoGrande", "1", "-1E400", "50", attesofuoriintervallo},
-    {"GeneratoreTroppoPiccolo", "1", "100", "1E-400", attesofuoriintervallo},
-    {"FrequenzaDoppioZero", "00", "100", "50", attesif.zero},
-    {"FrequenzaZeroPuntoZero", "0.0", "100", "50", attesif.zero},
-    {"FrequenzaMeno", "-", "100", "50", attesif.zero},
-    {"FrequenzaSoloEsponente", "e5", "100", "50", attesif.zero},
-    {"FrequenzaZeroConEsponente", "0E5", "100", "50", attesif.zero},
-    {"CaricoZeroPuntoZero", "1", "0.0", "50", attesiRL.zero},
-    {"CaricoZeroNegativo", "1", "-0", "50", attesiRL.zero},
-    {"GeneratorePunto", "1", "100", ".", attesiRs.zero},
     // Field by field: f before RL before Rs, the range before zero.
-    {"IntervalloDellaFrequenzaPrimaDelCaricoZero", "1E-400", "00", "50", attesofuoriintervallo},
-    {"CaricoZeroPrimaDellIntervalloDelGeneratore", "1", "00", "1E400", attesiRL.zero},
-    {"ZeroPrimaDeiSegni", "1", "-100", "00", attesiRs.zero},
-    // Opposite signs: the square root of a negative product.
-    {"CaricoNegativo", "1", "-100", "50", attesosegniopposti},
-    {"GeneratoreNegativo", "1", "100", "-50", attesosegniopposti},
-    // Values whose products leave the range of normal doubles.
-    {"CapacitaSottoIlMinimo", "1e307", "100", "50", attesofuoriintervallo},
-    {"InduttanzaOltreIlMassimo", "1e-320", "100", "50", attesofuoriintervallo},
-    {"ProdottoOltreIlMassimo", "1", "1e200", "1e200", attesofuoriintervallo},
-    {"ProdottoSottoIlMinimo", "1", "1e-200", "1e-200", attesofuoriintervallo},
-    {"QuadratoDelCaricoTrabocca", "1", "1e155", "1e155", attesofuoriintervallo},
-    {"QuadratoDelCaricoSubnormale", "1", "1e-160", "1e-160", attesofuoriintervallo},
+    {"intervallo di f prima di RL zero", "1E-400", "00", "50", attesofuoriintervallo},
+    {"RL zero prima dell'intervallo di Rs", "1", "00", "1E400", attesiRL.zero},
+    {"Rs zero prima dei segni", "1", "-100", "00", attesiRs.zero},
+    {"Rs sotto i double", "1", "100", "1E-400", attesofuoriintervallo},
+    // The squares inside the verification leave the normal doubles.
+    {"quadrato di RL oltre i double", "1", "1e155", "1e155", attesofuoriintervallo},
+    {"quadrato di RL subnormale", "1", "1e-160", "1e-160", attesofuoriintervallo},
     // Every value of the design is normal and so are the real parts, but
     // they have lost their digits on the way: Zi would read about 1E-123
     // where Rs is 100.
-    {"QuadratoDelCaricoSubnormaleConEsitoNormale", "1", "1e-154", "100", attesofuoriintervallo},
+    {"quadrato di RL subnormale con esito normale", "1", "1e-154", "100", attesofuoriintervallo},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi, Rifiuti, testing::ValuesIn(rifiuti), quorvin::prova::nomeriga<Rifiuto>);

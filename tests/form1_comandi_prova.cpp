@@ -1,12 +1,9 @@
+#include "casi.h"
 #include "provafinestra.h"
 #include "testiattesi.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -41,8 +38,9 @@ private:
 
 namespace {
 
-// f 1, RL 100, Rs 50: L, C, then Re and Im of Zi through either form.
-const QStringList iniziali{"112.54E-01", "225.08E+01", "500.00E-01", "433.68E-17", "500.00E-01", "-433.68E-17"};
+// What "Calcola" shows on the start values: L, C, then Re and Im of Zi
+// through either form.
+const QStringList iniziali = qtesti(valoriiniziali.caselle);
 const QStringList uguali{"0", "0", "500.00E-01", "000.00E+00", "500.00E-01", "000.00E+00"};
 const QStringList vuote(6);
 
@@ -65,32 +63,15 @@ void Form1Comandi::calcola_data()
     QTest::addColumn<QStringList>("caselle");
     QTest::addColumn<QStringList>("messaggi");
 
-    // The same table the web page's tests read.
-    QFile file(QStringLiteral(QUORVIN_CASI));
-    QVERIFY2(file.open(QIODevice::ReadOnly), QUORVIN_CASI);
-    const QJsonArray casi = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("casi")).toArray();
-    QVERIFY(!casi.isEmpty());
-    const auto lista = [](const QJsonValue& valore) {
-        QStringList testi;
-        for (const QJsonValue& testo : valore.toArray()) {
-            testi << testo.toString();
-        }
-        return testi;
-    };
-    for (const QJsonValue& valore : casi) {
-        const QJsonObject caso = valore.toObject();
-        QStringList caselle = vuote;
+    // The same table the command's, the module's and the page's tests read.
+    for (const Caso& caso : casi) {
         QStringList messaggi;
-        if (caso.contains(QLatin1String("rifiuto"))) {
-            messaggi << caso.value(QLatin1String("rifiuto")).toString();
-        } else {
-            caselle = lista(caso.value(QLatin1String("caselle")));
-            if (caso.contains(QLatin1String("avviso"))) {
-                messaggi << caso.value(QLatin1String("avviso")).toString();
+        for (const std::string_view messaggio : {caso.rifiuto, caso.avviso}) {
+            if (!messaggio.empty()) {
+                messaggi << qtesto(messaggio);
             }
         }
-        QTest::newRow(qPrintable(caso.value(QLatin1String("nome")).toString()))
-            << lista(caso.value(QLatin1String("campi"))) << caselle << messaggi;
+        QTest::newRow(std::string(caso.nome).c_str()) << qtesti(caso.campi) << qtesti(caso.caselle) << messaggi;
     }
 }
 
@@ -148,6 +129,11 @@ void Form1Comandi::avvisoDopoIRisultati()
 void Form1Comandi::calcolaDueVolte()
 {
     clicca(QStringLiteral("Command1"));
+    // Boxes blanked behind the window's back: only a second command that
+    // writes all six again brings them back.
+    for (const QString& nome : nomicaselle) {
+        etichetta(nome)->clear();
+    }
     clicca(QStringLiteral("Command1"));
     QCOMPARE(testicaselle(), iniziali);
     QVERIFY(mostrati().isEmpty());

@@ -1,3 +1,4 @@
+#include "casi.h"
 #include "provafinestra.h"
 #include "testiattesi.h"
 
@@ -40,8 +41,8 @@ private:
 
 namespace {
 
-// f 1, RL 100, Rs 50, with a point; risultati() puts in the locale's separator.
-const QStringList iniziali{"112.54E-01", "225.08E+01", "500.00E-01", "433.68E-17", "500.00E-01", "-433.68E-17"};
+// On the start values, with a point; risultati() puts in the locale's separator.
+const QStringList iniziali = qtesti(valoriiniziali.caselle);
 
 bool suX()
 {

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -25,6 +27,16 @@ inline const QStringList nomicaselle{QStringLiteral("Label3"), QStringLiteral("L
 inline const QStringList nomicampi{QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3")};
 
 QString qtesto(std::string_view utf8);
+
+// Several UTF-8 texts, such as a row of the table of cases, as Qt's.
+template <std::size_t N> QStringList qtesti(const std::array<std::string_view, N>& utf8)
+{
+    QStringList testi;
+    for (const std::string_view testo : utf8) {
+        testi << qtesto(testo);
+    }
+    return testi;
+}
 
 // Base of the window's tests: a new Form1 before every test function, with
 // its messages captured instead of shown; the controls found by their names.

@@ -87,16 +87,12 @@ class Pagina:
     def attendi(self, condizione, secondi=5):
         WebDriverWait(self.driver, secondi, poll_frequency=0.01).until(lambda d: condizione())
 
-    def calcola(self, stessirisultati=False):
+    def calcola(self):
         """Clicks Calcola and waits for the boxes to change or a message to
-        show; when the same results are written again, nothing shows it, so
-        it only gives the click a moment."""
+        show."""
         prima = self.caselle()
         self.id("Command1").click()
-        if stessirisultati:
-            time.sleep(0.3)
-        else:
-            self.attendi(lambda: self.messaggio() is not None or self.caselle() != prima, 10)
+        self.attendi(lambda: self.messaggio() is not None or self.caselle() != prima, 10)
 
     def premi(self, *tasti):
         ActionChains(self.driver).send_keys(*tasti).perform()
@@ -271,7 +267,10 @@ class Tabella(ProvaPagina):
     def test_due_volte_gli_stessi_testi(self):
         p = self.pagina
         p.calcola()
-        p.calcola(stessirisultati=True)
+        # Boxes blanked behind the page's back: only a second command that
+        # writes all six again brings them back.
+        self.driver.execute_script("arguments[0].forEach(n => { document.getElementById(n).textContent = ''; })", CASELLE)
+        p.calcola()
         self.assertEqual(p.caselle(), INIZIALI)
         self.assertIsNone(p.messaggio())
 
@@ -346,7 +345,7 @@ class Tastiera(ProvaPagina):
         time.sleep(0.2)
         self.assertEqual(p.caselle(), VUOTE)
         self.assertIsNone(p.messaggio())
-        self.assertEqual(p.testi(CAMPI), ["15", "100", "50"])
+        self.assertEqual(p.testi(CAMPI), [CAMPI_INIZIALI[0] + "5"] + CAMPI_INIZIALI[1:])
         self.assertEqual(p.fuoco(), "Text1")
 
     def test_solo_tastiera(self):
@@ -363,7 +362,7 @@ class Tastiera(ProvaPagina):
 class Messaggio(ProvaPagina):
     def apri_rifiuto(self):
         p = self.pagina
-        p.scrivi(["", "100", "50"])
+        p.scrivi([""] + CAMPI_INIZIALI[1:])
         p.calcola()
         self.assertEqual(p.messaggio(), DIMENTICATA_F)
 
@@ -410,7 +409,7 @@ class Messaggio(ProvaPagina):
         self.assertNotIn(p.fuoco(), CAMPI + ["Command1", "Command2", "Command3"])
         self.assertEqual(p.messaggio(), DIMENTICATA_F)
         self.assertEqual(p.caselle(), INIZIALI)
-        self.assertEqual(p.testi(CAMPI), ["", "100", "50"])
+        self.assertEqual(p.testi(CAMPI), [""] + CAMPI_INIZIALI[1:])
 
     def test_si_chiude_con_ok_invio_spazio_o_esc(self):
         p = self.pagina

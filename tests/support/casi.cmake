@@ -1,0 +1,41 @@
+# The table of cases, casi.json, written out as C++ for the tests of the
+# command and of the window: the WebAssembly build of those tests runs where
+# no file can be read. The JSON stays the one source, read by every runner.
+set(casijson "${CMAKE_CURRENT_LIST_DIR}/casi.json")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${casijson}")
+file(READ "${casijson}" json)
+
+# Raw literals: the texts go in byte for byte, whatever they hold.
+set(testo "// Written by tests/support/casi.cmake from casi.json.\n")
+string(JSON numerocasi LENGTH "${json}" casi)
+math(EXPR ultimo "${numerocasi} - 1")
+foreach(k RANGE ${ultimo})
+    string(JSON nome GET "${json}" casi ${k} nome)
+    string(APPEND testo "{R\"caso(${nome})caso\",\n    {")
+    foreach(j RANGE 2)
+        string(JSON campo GET "${json}" casi ${k} campi ${j})
+        string(APPEND testo "R\"caso(${campo})caso\", ")
+    endforeach()
+    string(APPEND testo "},\n    {")
+    string(JSON tipo ERROR_VARIABLE assente TYPE "${json}" casi ${k} caselle)
+    if(NOT assente)
+        foreach(j RANGE 5)
+            string(JSON casella GET "${json}" casi ${k} caselle ${j})
+            string(APPEND testo "R\"caso(${casella})caso\", ")
+        endforeach()
+    endif()
+    string(APPEND testo "},\n")
+    foreach(chiave IN ITEMS avviso rifiuto)
+        string(JSON messaggio ERROR_VARIABLE assente GET "${json}" casi ${k} ${chiave})
+        if(assente)
+            set(messaggio "")
+        endif()
+        string(APPEND testo "    R\"caso(${messaggio})caso\",\n")
+    endforeach()
+    string(APPEND testo "},\n")
+endforeach()
+
+# Rewritten only when it changes, so that a new configure rebuilds nothing.
+file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/casi.inc.nuovo" "${testo}")
+configure_file("${CMAKE_CURRENT_BINARY_DIR}/casi.inc.nuovo" "${CMAKE_CURRENT_BINARY_DIR}/support/casi.inc" COPYONLY)
+target_include_directories(quorvin_supportoprove INTERFACE "${CMAKE_CURRENT_BINARY_DIR}/support")

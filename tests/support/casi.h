@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace quorvin::prova {
+
+// One row of the table of cases, casi.json, which the module's and the page's
+// tests read too: the three field texts and either the six final texts
+// (L, C, Re and Im of Zi through each form, with a point) and the notice
+// shown after them, if any, or the one refusal.
+struct Caso {
+    std::string_view nome;
+    std::array<std::string_view, 3> campi;
+    std::array<std::string_view, 6> caselle; // all empty on a refusal
+    std::string_view avviso; // empty when none
+    std::string_view rifiuto; // empty when none
+};
+
+inline constexpr Caso casi[] = {
+#include "casi.inc"
+};
+
+// The row of that name, which must exist.
+consteval const Caso& caso(std::string_view nome)
+{
+    for (const Caso& c : casi) {
+        if (c.nome == nome) {
+            return c;
+        }
+    }
+    return casi[sizeof casi / sizeof casi[0]];
+}
+
+// The fields' start values and what "Calcola" shows on them.
+inline constexpr const Caso& valoriiniziali = caso("valori iniziali");
+
+} // namespace quorvin::prova
