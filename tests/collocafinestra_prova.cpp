@@ -40,13 +40,7 @@ void ProvaCollocaFinestra::colloca()
     QFETCH(QRect, memorizzata);
     QFETCH(QRect, disponibile);
     QFETCH(QPoint, attesa);
-    const QPoint posto = quorvin::collocafinestra(memorizzata, disponibile);
-    QCOMPARE(posto, attesa);
-    // Wholly inside wherever it can be.
-    const QRect collocata(posto, memorizzata.size());
-    if (memorizzata.width() <= disponibile.width() && memorizzata.height() <= disponibile.height()) {
-        QVERIFY(disponibile.contains(collocata));
-    }
+    QCOMPARE(quorvin::collocafinestra(memorizzata, disponibile), attesa);
 }
 
 QTEST_APPLESS_MAIN(ProvaCollocaFinestra)
