@@ -50,9 +50,9 @@ const std::vector<Campi> misti = {
     {"145.8", "12.5e2", "0.0000000000000000000000000000000000000001e40"},
 };
 
-void CalcolaValoriIniziali(benchmark::State& state)
+void CalcolaValoriIniziali(benchmark::State& stato)
 {
-    for (auto _ : state) {
+    for (auto _ : stato) {
         std::string_view f = "1";
         std::string_view RL = "100";
         std::string_view Rs = "50";
@@ -67,25 +67,25 @@ void CalcolaValoriIniziali(benchmark::State& state)
 }
 BENCHMARK(CalcolaValoriIniziali);
 
-void CalcolaMisti(benchmark::State& state)
+void CalcolaMisti(benchmark::State& stato)
 {
     std::size_t k = 0;
-    for (auto _ : state) {
+    for (auto _ : stato) {
         const Campi& c = misti[k];
         k = k + 1 == misti.size() ? 0 : k + 1;
         auto esito = calcola(c.f, c.RL, c.Rs, ",");
         benchmark::DoNotOptimize(esito);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations());
+    stato.SetItemsProcessed(stato.iterations());
 }
 BENCHMARK(CalcolaMisti);
 
 // One benchmark per row, to see which kinds of input cost.
-void CalcolaRiga(benchmark::State& state)
+void CalcolaRiga(benchmark::State& stato)
 {
-    const Campi& c = misti[static_cast<std::size_t>(state.range(0))];
-    for (auto _ : state) {
+    const Campi& c = misti[static_cast<std::size_t>(stato.range(0))];
+    for (auto _ : stato) {
         std::string_view f = c.f;
         benchmark::DoNotOptimize(f);
         auto esito = calcola(f, c.RL, c.Rs, ".");
@@ -130,10 +130,10 @@ std::vector<double> valoririsultato()
 
 const std::vector<double> valori = valoririsultato();
 
-void ScriviRisultato(benchmark::State& state)
+void ScriviRisultato(benchmark::State& stato)
 {
     std::size_t k = 0;
-    for (auto _ : state) {
+    for (auto _ : stato) {
         double x = valori[k];
         k = k + 1 == valori.size() ? 0 : k + 1;
         benchmark::DoNotOptimize(x);
@@ -141,13 +141,13 @@ void ScriviRisultato(benchmark::State& state)
         benchmark::DoNotOptimize(testo);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations());
+    stato.SetItemsProcessed(stato.iterations());
 }
 BENCHMARK(ScriviRisultato);
 
-void ScriviRisultatoSpareggio(benchmark::State& state)
+void ScriviRisultatoSpareggio(benchmark::State& stato)
 {
-    for (auto _ : state) {
+    for (auto _ : stato) {
         double x = 12.3455;
         benchmark::DoNotOptimize(x);
         auto testo = scrivirisultato(x, ".");
@@ -157,9 +157,9 @@ void ScriviRisultatoSpareggio(benchmark::State& state)
 }
 BENCHMARK(ScriviRisultatoSpareggio);
 
-void ScriviRisultatoSubnormale(benchmark::State& state)
+void ScriviRisultatoSubnormale(benchmark::State& stato)
 {
-    for (auto _ : state) {
+    for (auto _ : stato) {
         double x = 4.9406564584124654e-320;
         benchmark::DoNotOptimize(x);
         auto testo = scrivirisultato(x, ".");
@@ -193,23 +193,23 @@ const std::vector<std::string_view> testi = {
     lunghissimo,
 };
 
-void Leggi(benchmark::State& state)
+void Leggi(benchmark::State& stato)
 {
     std::size_t k = 0;
-    for (auto _ : state) {
+    for (auto _ : stato) {
         std::string_view t = testi[k];
         k = k + 1 == testi.size() ? 0 : k + 1;
         benchmark::DoNotOptimize(t);
         auto lettura = leggi(t);
         benchmark::DoNotOptimize(lettura);
     }
-    state.SetItemsProcessed(state.iterations());
+    stato.SetItemsProcessed(stato.iterations());
 }
 BENCHMARK(Leggi);
 
-void LeggiBreve(benchmark::State& state)
+void LeggiBreve(benchmark::State& stato)
 {
-    for (auto _ : state) {
+    for (auto _ : stato) {
         std::string_view t = "100";
         benchmark::DoNotOptimize(t);
         auto lettura = leggi(t);

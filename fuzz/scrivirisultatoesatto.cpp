@@ -10,16 +10,16 @@ namespace quorvin::prova {
 
 namespace {
 
-// Little-endian limbs in base 10^9.
+// Little-endian blocks of nine digits, base 10^9.
 using Grande = std::vector<std::uint32_t>;
 constexpr std::uint32_t base = 1'000'000'000;
 
 void moltiplica(Grande& n, std::uint32_t fattore)
 {
     std::uint64_t riporto = 0;
-    for (auto& limb : n) {
-        const std::uint64_t p = std::uint64_t{limb} * fattore + riporto;
-        limb = static_cast<std::uint32_t>(p % base);
+    for (auto& blocco : n) {
+        const std::uint64_t p = std::uint64_t{blocco} * fattore + riporto;
+        blocco = static_cast<std::uint32_t>(p % base);
         riporto = p / base;
     }
     while (riporto != 0) {
@@ -32,8 +32,8 @@ std::string decimale(const Grande& n)
 {
     std::string testo = std::to_string(n.back());
     for (auto i = n.size() - 1; i-- > 0;) {
-        const std::string limb = std::to_string(n[i]);
-        testo += std::string(9 - limb.size(), '0') + limb;
+        const std::string blocco = std::to_string(n[i]);
+        testo += std::string(9 - blocco.size(), '0') + blocco;
     }
     return testo;
 }

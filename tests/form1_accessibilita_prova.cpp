@@ -26,13 +26,13 @@ QAccessibleInterface* interfaccia(QWidget* w)
     return QAccessible::queryAccessibleInterface(w);
 }
 
-QList<QObject*> etichettatoda(QAccessibleInterface* iface)
+QList<QObject*> etichettedi(QAccessibleInterface* accessibile)
 {
-    QList<QObject*> captions;
-    for (const auto& [other, relation] : iface->relations(QAccessible::Label)) {
-        captions << other->object();
+    QList<QObject*> didascalie;
+    for (const auto& [altro, relazione] : accessibile->relations(QAccessible::Label)) {
+        didascalie << altro->object();
     }
-    return captions;
+    return didascalie;
 }
 
 } // namespace
@@ -43,9 +43,9 @@ void Form1Accessibilita::controlli_data()
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("descrizione");
     QTest::addColumn<QString>("valore");
-    QTest::addColumn<QString>("nomeDopo");
-    QTest::addColumn<QString>("valoreDopo");
-    QTest::addColumn<QStringList>("etichettatoDa");
+    QTest::addColumn<QString>("nomedopo");
+    QTest::addColumn<QString>("valoredopo");
+    QTest::addColumn<QStringList>("etichettatoda");
 
     struct Riga {
         const char* controllo;
@@ -61,32 +61,32 @@ void Form1Accessibilita::controlli_data()
         = "Zi è l'impedenza vista dal generatore che deve risultare pari a Rs , quindi con parte immaginaria nulla.";
     const Riga righe[] = {
         // The fields: named by their captions, valued by their text.
-        {"Text1", "text", "f [MHz]", "", "1", "f [MHz]", "1", {"Label8", "Label16"}},
-        {"Text2", "text", "RL [\u03a9]", "", "100", "RL [\u03a9]", "100", {"Label6", "Label17"}},
-        {"Text3", "text", "Rs [\u03a9]", "", "50", "Rs [\u03a9]", "50", {"Label5", "Label18"}},
+        {"Text1", "campo", "f [MHz]", "", "1", "f [MHz]", "1", {"Label8", "Label16"}},
+        {"Text2", "campo", "RL [\u03a9]", "", "100", "RL [\u03a9]", "100", {"Label6", "Label17"}},
+        {"Text3", "campo", "Rs [\u03a9]", "", "50", "Rs [\u03a9]", "50", {"Label5", "Label18"}},
         // The result boxes: the value itself is what is read, an empty box
         // reads as its caption, the description says what the value is.
-        {"Label3", "static", "L , L1 ", "L , L1 [uH]", "", "112.54E-01", "", {"Label9", "Label19"}},
-        {"Label4", "static", "C , C1", "C , C1 [pF]", "", "225.08E+01", "", {"Label10", "Label20"}},
-        {"Label7", "static", "Re(Zi)", "Re(Zi) rete passa basso", "", "500.00E-01", "", {"Label12"}},
-        {"Label11", "static", "Im(Zi)", "Im(Zi) rete passa basso", "", "433.68E-17", "", {"Label13"}},
-        {"Label14", "static", "Re(Zi)", "Re(Zi) rete passa alto", "", "500.00E-01", "", {"Label21"}},
-        {"Label15", "static", "Im(Zi)", "Im(Zi) rete passa alto", "", "-433.68E-17", "", {"Label22"}},
+        {"Label3", "testo", "L , L1 ", "L , L1 [uH]", "", "112.54E-01", "", {"Label9", "Label19"}},
+        {"Label4", "testo", "C , C1", "C , C1 [pF]", "", "225.08E+01", "", {"Label10", "Label20"}},
+        {"Label7", "testo", "Re(Zi)", "Re(Zi) rete passa basso", "", "500.00E-01", "", {"Label12"}},
+        {"Label11", "testo", "Im(Zi)", "Im(Zi) rete passa basso", "", "433.68E-17", "", {"Label13"}},
+        {"Label14", "testo", "Re(Zi)", "Re(Zi) rete passa alto", "", "500.00E-01", "", {"Label21"}},
+        {"Label15", "testo", "Im(Zi)", "Im(Zi) rete passa alto", "", "-433.68E-17", "", {"Label22"}},
         // The buttons by their captions.
-        {"Command1", "button", "Calcola", "", "", "Calcola", "", {}},
-        {"Command2", "button", "Azzera", "", "", "Azzera", "", {}},
-        {"Command3", "button", "Esci", "", "", "Esci", "", {}},
+        {"Command1", "pulsante", "Calcola", "", "", "Calcola", "", {}},
+        {"Command2", "pulsante", "Azzera", "", "", "Azzera", "", {}},
+        {"Command3", "pulsante", "Esci", "", "", "Esci", "", {}},
         // The drawings, as images.
-        {"Image1", "image", "Rete passa basso C-L-C",
+        {"Image1", "disegno", "Rete passa basso C-L-C",
             "Generatore Vs con resistenza interna Rs, condensatore C in parallelo, induttanza L in serie, "
             "condensatore C in parallelo, carico RL",
             "", "Rete passa basso C-L-C", "", {}},
-        {"Image2", "image", "Rete passa alto L1-C1-L1",
+        {"Image2", "disegno", "Rete passa alto L1-C1-L1",
             "Generatore Vs con resistenza interna Rs, induttanza L1 in parallelo, condensatore C1 in serie, "
             "induttanza L1 in parallelo, carico RL",
             "", "Rete passa alto L1-C1-L1", "", {}},
         // A caption reads as itself.
-        {"Label24", "static", legenda, "", "", legenda, "", {}},
+        {"Label24", "testo", legenda, "", "", legenda, "", {}},
     };
     for (const Riga& r : righe) {
         QTest::newRow(r.controllo) << QString::fromUtf8(r.ruolo) << QString::fromUtf8(r.nome)
@@ -101,34 +101,34 @@ void Form1Accessibilita::controlli()
     QFETCH(QString, nome);
     QFETCH(QString, descrizione);
     QFETCH(QString, valore);
-    QFETCH(QString, nomeDopo);
-    QFETCH(QString, valoreDopo);
-    QFETCH(QStringList, etichettatoDa);
+    QFETCH(QString, nomedopo);
+    QFETCH(QString, valoredopo);
+    QFETCH(QStringList, etichettatoda);
 
     QWidget* w = controllo(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(w);
-    QAccessibleInterface* iface = interfaccia(w);
-    QVERIFY(iface);
-    const QHash<QString, QAccessible::Role> roles{{QStringLiteral("text"), QAccessible::EditableText},
-        {QStringLiteral("static"), QAccessible::StaticText}, {QStringLiteral("button"), QAccessible::Button},
-        {QStringLiteral("image"), QAccessible::Graphic}};
-    QCOMPARE(iface->role(), roles.value(ruolo));
-    QCOMPARE(iface->text(QAccessible::Name), nome);
-    QCOMPARE(iface->text(QAccessible::Description), descrizione);
-    QCOMPARE(iface->text(QAccessible::Value), valore);
-    QStringList captions;
-    for (const QObject* caption : etichettatoda(iface)) {
-        captions << caption->objectName();
+    QAccessibleInterface* accessibile = interfaccia(w);
+    QVERIFY(accessibile);
+    const QHash<QString, QAccessible::Role> ruoli{{QStringLiteral("campo"), QAccessible::EditableText},
+        {QStringLiteral("testo"), QAccessible::StaticText}, {QStringLiteral("pulsante"), QAccessible::Button},
+        {QStringLiteral("disegno"), QAccessible::Graphic}};
+    QCOMPARE(accessibile->role(), ruoli.value(ruolo));
+    QCOMPARE(accessibile->text(QAccessible::Name), nome);
+    QCOMPARE(accessibile->text(QAccessible::Description), descrizione);
+    QCOMPARE(accessibile->text(QAccessible::Value), valore);
+    QStringList didascalie;
+    for (const QObject* didascalia : etichettedi(accessibile)) {
+        didascalie << didascalia->objectName();
     }
-    captions.sort();
-    etichettatoDa.sort();
-    QCOMPARE(captions, etichettatoDa);
+    didascalie.sort();
+    etichettatoda.sort();
+    QCOMPARE(didascalie, etichettatoda);
 
     clicca(QStringLiteral("Command1"));
     QVERIFY(mostrati().isEmpty());
-    QCOMPARE(iface->text(QAccessible::Name), nomeDopo);
-    QCOMPARE(iface->text(QAccessible::Description), descrizione);
-    QCOMPARE(iface->text(QAccessible::Value), valoreDopo);
+    QCOMPARE(accessibile->text(QAccessible::Name), nomedopo);
+    QCOMPARE(accessibile->text(QAccessible::Description), descrizione);
+    QCOMPARE(accessibile->text(QAccessible::Value), valoredopo);
 }
 
 } // namespace quorvin::prova

@@ -49,9 +49,9 @@ const QStringList vuote(6);
 QStringList Form1Comandi::didascalie() const
 {
     QStringList testi;
-    for (const QLabel* label : finestra().findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!nomicaselle.contains(label->objectName())) {
-            testi << label->objectName() + QLatin1Char('=') + label->text();
+    for (const QLabel* scritta : finestra().findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!nomicaselle.contains(scritta->objectName())) {
+            testi << scritta->objectName() + QLatin1Char('=') + scritta->text();
         }
     }
     return testi;
@@ -235,7 +235,7 @@ void Form1Comandi::finestraDiMessaggioVera_data()
     QTest::addColumn<QString>("RL");
     QTest::addColumn<QString>("Rs");
     QTest::addColumn<QString>("messaggio");
-    QTest::addColumn<QStringList>("caselleIntanto");
+    QTest::addColumn<QStringList>("caselleintanto");
 
     QTest::newRow("rifiuto") << QString() << QStringLiteral("50") << qtesto(attesiRL.vuoto) << vuote;
     QTest::newRow("avviso") << QStringLiteral("50") << QStringLiteral("50") << qtesto(attesocollegamentodiretto)
@@ -247,7 +247,7 @@ void Form1Comandi::finestraDiMessaggioVera()
     QFETCH(QString, RL);
     QFETCH(QString, Rs);
     QFETCH(QString, messaggio);
-    QFETCH(QStringList, caselleIntanto);
+    QFETCH(QStringList, caselleintanto);
 
     mostraveri();
     finestra().show();
@@ -256,66 +256,66 @@ void Form1Comandi::finestraDiMessaggioVera()
 
     struct Visto {
         bool mostrata = false;
-        bool clicTornato = false;
+        bool clictornato = false;
         QString titolo;
         QString testo;
         QMessageBox::Icon icona = QMessageBox::Information;
         Qt::TextFormat formato = Qt::AutoText;
         Qt::WindowModality modalita = Qt::NonModal;
         QList<QMessageBox::StandardButton> pulsanti;
-        bool okHaIcona = true;
+        bool okhaicona = true;
         QString letto;
         QAccessible::Role ruolo = QAccessible::NoRole;
         QStringList caselle;
     } visto;
-    bool clicTornato = false;
+    bool clictornato = false;
 
     // Looks for the box while exec() holds the click, then presses its OK.
     QTimer sonda;
     sonda.setInterval(10);
     connect(&sonda, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || visto.mostrata) {
+        auto* riquadro = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!riquadro || visto.mostrata) {
             return;
         }
         visto.mostrata = true;
-        visto.clicTornato = clicTornato;
-        visto.titolo = box->windowTitle();
-        visto.testo = box->text();
-        visto.icona = box->icon();
-        visto.formato = box->textFormat();
-        visto.modalita = box->windowModality();
-        for (QAbstractButton* button : box->buttons()) {
-            visto.pulsanti << box->standardButton(button);
+        visto.clictornato = clictornato;
+        visto.titolo = riquadro->windowTitle();
+        visto.testo = riquadro->text();
+        visto.icona = riquadro->icon();
+        visto.formato = riquadro->textFormat();
+        visto.modalita = riquadro->windowModality();
+        for (QAbstractButton* bottone : riquadro->buttons()) {
+            visto.pulsanti << riquadro->standardButton(bottone);
         }
-        visto.okHaIcona = !box->button(QMessageBox::Ok)->icon().isNull();
-        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            visto.letto = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        visto.okhaicona = !riquadro->button(QMessageBox::Ok)->icon().isNull();
+        if (auto* scritta = riquadro->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            visto.letto = QAccessible::queryAccessibleInterface(scritta)->text(QAccessible::Name);
         }
-        visto.ruolo = QAccessible::queryAccessibleInterface(box)->role();
+        visto.ruolo = QAccessible::queryAccessibleInterface(riquadro)->role();
         visto.caselle = testicaselle();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(riquadro->button(QMessageBox::Ok), Qt::LeftButton);
     });
     sonda.start();
     clicca(QStringLiteral("Command1"));
-    clicTornato = true;
+    clictornato = true;
     sonda.stop();
 
     QVERIFY(visto.mostrata);
-    QVERIFY(!visto.clicTornato);
+    QVERIFY(!visto.clictornato);
     QCOMPARE(visto.titolo, QStringLiteral("Quorvin"));
     QCOMPARE(visto.testo, messaggio);
     QCOMPARE(visto.icona, QMessageBox::NoIcon);
     QCOMPARE(visto.formato, Qt::PlainText);
     QVERIFY(visto.modalita != Qt::NonModal);
     QCOMPARE(visto.pulsanti, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    QVERIFY(!visto.okHaIcona);
+    QVERIFY(!visto.okhaicona);
     QCOMPARE(visto.letto, messaggio);
     QCOMPARE(visto.ruolo, QAccessible::AlertMessage);
-    QCOMPARE(visto.caselle, caselleIntanto);
+    QCOMPARE(visto.caselle, caselleintanto);
     // Dismissed: the command has ended and changed nothing more.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(testicaselle(), caselleIntanto);
+    QCOMPARE(testicaselle(), caselleintanto);
 }
 
 void Form1Comandi::aritmeticaDelleImpedenze_data()

@@ -53,59 +53,60 @@ namespace {
 
 QString testodi(const QWidget* w)
 {
-    if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        return label->text();
+    if (const auto* scritta = qobject_cast<const QLabel*>(w)) {
+        return scritta->text();
     }
-    if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
-        return edit->text();
+    if (const auto* dato = qobject_cast<const QLineEdit*>(w)) {
+        return dato->text();
     }
-    if (const auto* button = qobject_cast<const QPushButton*>(w)) {
-        return button->text();
+    if (const auto* bottone = qobject_cast<const QPushButton*>(w)) {
+        return bottone->text();
     }
     return {};
 }
 
 // Where a label lays out its text: inside frame and margin, and after the
 // indent on the side it is aligned to.
-QRect areatesto(const QLabel* label)
+QRect areatesto(const QLabel* scritta)
 {
-    QRect r = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-    const int indent = label->indent() > 0 ? label->indent() : 0;
-    if (label->alignment() & Qt::AlignLeft) {
-        r.setLeft(r.left() + indent);
+    QRect r = scritta->contentsRect().adjusted(
+        scritta->margin(), scritta->margin(), -scritta->margin(), -scritta->margin());
+    const int rientro = scritta->indent() > 0 ? scritta->indent() : 0;
+    if (scritta->alignment() & Qt::AlignLeft) {
+        r.setLeft(r.left() + rientro);
     }
-    if (label->alignment() & Qt::AlignRight) {
-        r.setRight(r.right() - indent);
+    if (scritta->alignment() & Qt::AlignRight) {
+        r.setRight(r.right() - rientro);
     }
-    if (label->alignment() & Qt::AlignTop) {
-        r.setTop(r.top() + indent);
+    if (scritta->alignment() & Qt::AlignTop) {
+        r.setTop(r.top() + rientro);
     }
-    if (label->alignment() & Qt::AlignBottom) {
-        r.setBottom(r.bottom() - indent);
+    if (scritta->alignment() & Qt::AlignBottom) {
+        r.setBottom(r.bottom() - rientro);
     }
     return r;
 }
 
-QString contiene(const QLabel* label, const QString& testo)
+QString contiene(const QLabel* scritta, const QString& testo)
 {
-    const QRect area = areatesto(label);
-    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const QRect disegnato = label->fontMetrics().boundingRect(area, flags, testo);
+    const QRect area = areatesto(scritta);
+    const int modo = int(scritta->alignment()) | (scritta->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect disegnato = scritta->fontMetrics().boundingRect(area, modo, testo);
     if (area.contains(disegnato)) {
         return {};
     }
     QString s;
-    QDebug(&s) << label->objectName() << testo << "needs" << disegnato << "but has" << area
-               << QFontInfo(label->font()).family();
+    QDebug(&s) << scritta->objectName() << testo << "needs" << disegnato << "but has" << area
+               << QFontInfo(scritta->font()).family();
     return s;
 }
 
-QColor pixel(const QImage& image, QPoint p)
+QColor pixel(const QImage& immagine, QPoint p)
 {
-    return image.pixelColor((QPointF(p) * image.devicePixelRatio()).toPoint());
+    return immagine.pixelColor((QPointF(p) * immagine.devicePixelRatio()).toPoint());
 }
 
-const QColor black(0, 0, 0);
+const QColor nero(0, 0, 0);
 
 // The window as measured, written apart from the form.
 const QJsonObject& disposizione()
@@ -177,9 +178,9 @@ void Form1Disposizione::finestraIntera()
 
 void Form1Disposizione::posizioni_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("genere");
     QTest::addColumn<QRect>("twips");
-    QTest::addColumn<QRect>("pixels");
+    QTest::addColumn<QRect>("inpixel");
 
     for (const QJsonValue riga : controlli()) {
         QTest::newRow(qPrintable(riga[QLatin1String("nome")].toString()))
@@ -190,24 +191,24 @@ void Form1Disposizione::posizioni_data()
 
 void Form1Disposizione::posizioni()
 {
-    QFETCH(QString, kind);
+    QFETCH(QString, genere);
     QFETCH(QRect, twips);
-    QFETCH(QRect, pixels);
+    QFETCH(QRect, inpixel);
 
     QWidget* w = controllo(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(w);
     const QHash<QString, const char*> classi{{QStringLiteral("label"), "QLabel"},
         {QStringLiteral("text box"), "QLineEdit"}, {QStringLiteral("push button"), "QPushButton"},
         {QStringLiteral("picture"), "quorvin::DisegnoRete"}};
-    QVERIFY(w->inherits(classi.value(kind)));
+    QVERIFY(w->inherits(classi.value(genere)));
     // 15 twips to the pixel.
-    QCOMPARE(QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15), pixels);
-    QCOMPARE(w->geometry(), pixels);
+    QCOMPARE(QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15), inpixel);
+    QCOMPARE(w->geometry(), inpixel);
 }
 
 void Form1Disposizione::testiIniziali_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("testo");
 
     for (const QJsonValue riga : controlli()) {
         if (riga[QLatin1String("testo")].isString()) {
@@ -218,18 +219,18 @@ void Form1Disposizione::testiIniziali_data()
 
 void Form1Disposizione::testiIniziali()
 {
-    QFETCH(QString, text);
+    QFETCH(QString, testo);
 
     const QWidget* w = controllo(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(w);
-    QCOMPARE(testodi(w), text);
+    QCOMPARE(testodi(w), testo);
 }
 
 void Form1Disposizione::bordiEAllineamenti_data()
 {
-    QTest::addColumn<bool>("border");
-    QTest::addColumn<int>("alignment");
-    QTest::addColumn<int>("vertical");
+    QTest::addColumn<bool>("bordo");
+    QTest::addColumn<int>("allineamento");
+    QTest::addColumn<int>("verticale");
 
     const QHash<QString, int> allineamenti{{QStringLiteral("sinistra"), Qt::AlignLeft},
         {QStringLiteral("centro"), Qt::AlignHCenter}, {QStringLiteral("destra"), Qt::AlignRight}};
@@ -245,31 +246,31 @@ void Form1Disposizione::bordiEAllineamenti_data()
 
 void Form1Disposizione::bordiEAllineamenti()
 {
-    QFETCH(bool, border);
-    QFETCH(int, alignment);
-    QFETCH(int, vertical);
+    QFETCH(bool, bordo);
+    QFETCH(int, allineamento);
+    QFETCH(int, verticale);
 
     QWidget* w = controllo(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(w);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        QCOMPARE(edit->hasFrame(), border);
-        QCOMPARE(int(edit->alignment() & Qt::AlignHorizontal_Mask), alignment);
+    if (auto* dato = qobject_cast<QLineEdit*>(w)) {
+        QCOMPARE(dato->hasFrame(), bordo);
+        QCOMPARE(int(dato->alignment() & Qt::AlignHorizontal_Mask), allineamento);
         return;
     }
-    auto* frame = qobject_cast<QFrame*>(w);
-    QVERIFY(frame);
-    if (border) {
-        QCOMPARE(frame->frameShape(), QFrame::Box);
-        QCOMPARE(frame->frameShadow(), QFrame::Plain);
-        QCOMPARE(frame->lineWidth(), 1);
+    auto* cornice = qobject_cast<QFrame*>(w);
+    QVERIFY(cornice);
+    if (bordo) {
+        QCOMPARE(cornice->frameShape(), QFrame::Box);
+        QCOMPARE(cornice->frameShadow(), QFrame::Plain);
+        QCOMPARE(cornice->lineWidth(), 1);
     } else {
-        QCOMPARE(frame->frameShape(), QFrame::NoFrame);
+        QCOMPARE(cornice->frameShape(), QFrame::NoFrame);
     }
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
-        QCOMPARE(int(label->alignment() & Qt::AlignVertical_Mask), vertical);
-        QVERIFY(label->wordWrap());
-        QCOMPARE(label->textFormat(), Qt::PlainText);
+    if (auto* scritta = qobject_cast<QLabel*>(w)) {
+        QCOMPARE(int(scritta->alignment() & Qt::AlignHorizontal_Mask), allineamento);
+        QCOMPARE(int(scritta->alignment() & Qt::AlignVertical_Mask), verticale);
+        QVERIFY(scritta->wordWrap());
+        QCOMPARE(scritta->textFormat(), Qt::PlainText);
     }
 }
 
@@ -302,27 +303,27 @@ void Form1Disposizione::caratteri()
 
 void Form1Disposizione::didascalieIntere()
 {
-    for (const QLabel* label : finestra().findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (label->frameWidth() > 0) {
+    for (const QLabel* scritta : finestra().findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (scritta->frameWidth() > 0) {
             // Qt's own indent beside a frame would move the text unseen.
-            QVERIFY2(label->indent() >= 0, qPrintable(label->objectName()));
+            QVERIFY2(scritta->indent() >= 0, qPrintable(scritta->objectName()));
         }
-        const QString fuori = contiene(label, label->text());
+        const QString fuori = contiene(scritta, scritta->text());
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori));
     }
-    for (const QPushButton* button : finestra().findChildren<QPushButton*>()) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QRect disegnato = button->fontMetrics().boundingRect(area, Qt::AlignCenter, button->text());
-        QVERIFY2(area.contains(disegnato), qPrintable(button->objectName()));
+    for (const QPushButton* bottone : finestra().findChildren<QPushButton*>()) {
+        QStyleOptionButton opzione;
+        opzione.initFrom(bottone);
+        opzione.text = bottone->text();
+        const QRect area = bottone->style()->subElementRect(QStyle::SE_PushButtonContents, &opzione, bottone);
+        const QRect disegnato = bottone->fontMetrics().boundingRect(area, Qt::AlignCenter, bottone->text());
+        QVERIFY2(area.contains(disegnato), qPrintable(bottone->objectName()));
     }
 }
 
 void Form1Disposizione::risultatiInteri_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("testo");
 
     // Digits are all of one width; these are the longest results there are.
     QTest::newRow("negativo, esponente di tre cifre") << QStringLiteral("-888.88E-308");
@@ -332,29 +333,29 @@ void Form1Disposizione::risultatiInteri_data()
 
 void Form1Disposizione::risultatiInteri()
 {
-    QFETCH(QString, text);
+    QFETCH(QString, testo);
 
     for (const QString& nome : nomicaselle) {
-        QLabel* box = etichetta(nome);
-        box->setText(text);
-        const QString fuori = contiene(box, text);
+        QLabel* casella = etichetta(nome);
+        casella->setText(testo);
+        const QString fuori = contiene(casella, testo);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori));
     }
 }
 
 void Form1Disposizione::colori_data()
 {
-    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("sfondo");
 
-    const QColor labelDefault = QApplication::palette().color(QPalette::Window);
+    const QColor sfondoetichetta = QApplication::palette().color(QPalette::Window);
     const QColor form = colore(disposizione().value(QLatin1String("finestra"))[QLatin1String("sfondo")]);
-    QVERIFY(labelDefault != form);
+    QVERIFY(sfondoetichetta != form);
     QTest::newRow("Form1") << form;
     for (const QJsonValue riga : controlli()) {
         const QJsonValue sfondo = riga[QLatin1String("sfondo")];
         if (sfondo.isString()) {
             QVERIFY(sfondo == QLatin1String("predefinito"));
-            QTest::newRow(qPrintable(riga[QLatin1String("nome")].toString())) << labelDefault;
+            QTest::newRow(qPrintable(riga[QLatin1String("nome")].toString())) << sfondoetichetta;
         } else if (sfondo.isArray()) {
             QTest::newRow(qPrintable(riga[QLatin1String("nome")].toString())) << colore(sfondo);
         }
@@ -363,30 +364,30 @@ void Form1Disposizione::colori_data()
 
 void Form1Disposizione::colori()
 {
-    QFETCH(QColor, background);
+    QFETCH(QColor, sfondo);
 
     QWidget* w = QTest::currentDataTag() == QByteArrayLiteral("Form1")
         ? &finestra()
         : controllo(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(w);
-    const QImage image = finestra().grab().toImage();
-    const QPoint origin = w->mapTo(&finestra(), QPoint(0, 0));
+    const QImage immagine = finestra().grab().toImage();
+    const QPoint origine = w->mapTo(&finestra(), QPoint(0, 0));
     // The bottom right corner, clear of any text, within the border if there
     // is one.
-    QCOMPARE(pixel(image, origin + QPoint(w->width() - 2, w->height() - 2)), background);
-    if (const auto* frame = qobject_cast<const QFrame*>(w); frame && frame->frameShape() == QFrame::Box) {
+    QCOMPARE(pixel(immagine, origine + QPoint(w->width() - 2, w->height() - 2)), sfondo);
+    if (const auto* cornice = qobject_cast<const QFrame*>(w); cornice && cornice->frameShape() == QFrame::Box) {
         // The single-line border: black on the outermost pixel, all round.
         const QRect r = w->rect();
         for (QPoint p : {QPoint(0, r.height() / 2), QPoint(r.width() - 1, r.height() / 2), QPoint(r.width() / 2, 0),
                  QPoint(r.width() / 2, r.height() - 1)}) {
-            QCOMPARE(pixel(image, origin + p), black);
+            QCOMPARE(pixel(immagine, origine + p), nero);
         }
     }
 }
 
 void Form1Disposizione::disegni_data()
 {
-    QTest::addColumn<QString>("asset");
+    QTest::addColumn<QString>("sorgente");
 
     for (const QJsonValue riga : controlli()) {
         if (riga[QLatin1String("disegno")].isString()) {
@@ -398,53 +399,53 @@ void Form1Disposizione::disegni_data()
 
 void Form1Disposizione::disegni()
 {
-    QFETCH(QString, asset);
+    QFETCH(QString, sorgente);
 
     // The drawing as shipped, at its natural size on its white paper.
-    QSvgRenderer renderer(QStringLiteral(QUORVIN_ASSETS "/") + asset);
-    QVERIFY(renderer.isValid());
-    const QSize natural = renderer.defaultSize();
+    QSvgRenderer svg(QStringLiteral(QUORVIN_ASSETS "/") + sorgente);
+    QVERIFY(svg.isValid());
+    const QSize naturale = svg.defaultSize();
 
-    QWidget* picture = controllo(QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(picture);
-    QCOMPARE(picture->size(), natural + QSize(4, 4));
+    QWidget* disegno = controllo(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(disegno);
+    QCOMPARE(disegno->size(), naturale + QSize(4, 4));
 
-    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const qreal scale = shown.devicePixelRatio();
-    QImage expected((QSizeF(natural) * scale).toSize(), QImage::Format_RGB32);
-    expected.setDevicePixelRatio(scale);
-    expected.fill(Qt::white);
+    const QImage mostrata = disegno->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scala = mostrata.devicePixelRatio();
+    QImage attesa((QSizeF(naturale) * scala).toSize(), QImage::Format_RGB32);
+    attesa.setDevicePixelRatio(scala);
+    attesa.fill(Qt::white);
     {
-        QPainter painter(&expected);
-        renderer.render(&painter, QRectF(QPointF(0, 0), natural));
+        QPainter pittore(&attesa);
+        svg.render(&pittore, QRectF(QPointF(0, 0), naturale));
     }
-    int dark = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            dark += qGray(expected.pixel(x, y)) < 64 ? 1 : 0;
+    int scuri = 0;
+    for (int y = 0; y < attesa.height(); ++y) {
+        for (int x = 0; x < attesa.width(); ++x) {
+            scuri += qGray(attesa.pixel(x, y)) < 64 ? 1 : 0;
         }
     }
-    QVERIFY(dark > 1000);
-    QImage inner = shown.copy(QRect((QPointF(2, 2) * scale).toPoint(), expected.size()));
-    inner.setDevicePixelRatio(scale);
-    QCOMPARE(inner, expected);
+    QVERIFY(scuri > 1000);
+    QImage interno = mostrata.copy(QRect((QPointF(2, 2) * scala).toPoint(), attesa.size()));
+    interno.setDevicePixelRatio(scala);
+    QCOMPARE(interno, attesa);
 }
 
 void Form1Disposizione::icona()
 {
-    const QIcon icon = finestra().windowIcon();
-    QVERIFY(!icon.isNull());
+    const QIcon iconafinestra = finestra().windowIcon();
+    QVERIFY(!iconafinestra.isNull());
     // The 16-colour pictures at their own sizes, untouched.
-    for (int size : {16, 32}) {
-        const QImage drawn(QStringLiteral(QUORVIN_ASSETS "/quorvin-%1.png").arg(size));
-        QVERIFY(!drawn.isNull());
-        const QImage shown = icon.pixmap(QSize(size, size), 1.0).toImage();
-        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
+    for (int lato : {16, 32}) {
+        const QImage disegnata(QStringLiteral(QUORVIN_ASSETS "/quorvin-%1.png").arg(lato));
+        QVERIFY(!disegnata.isNull());
+        const QImage mostrata = iconafinestra.pixmap(QSize(lato, lato), 1.0).toImage();
+        QCOMPARE(mostrata.convertToFormat(QImage::Format_ARGB32), disegnata.convertToFormat(QImage::Format_ARGB32));
     }
     // The drawing at any other size: the sun in the upper right.
-    const QImage large = icon.pixmap(QSize(128, 128), 1.0).toImage();
-    QCOMPARE(large.size(), QSize(128, 128));
-    QCOMPARE(large.pixelColor(106, 30), QColor(0xff, 0xd2, 0x1f));
+    const QImage grande = iconafinestra.pixmap(QSize(128, 128), 1.0).toImage();
+    QCOMPARE(grande.size(), QSize(128, 128));
+    QCOMPARE(grande.pixelColor(106, 30), QColor(0xff, 0xd2, 0x1f));
 }
 
 void Form1Disposizione::ordineDiTabulazione()
@@ -464,10 +465,10 @@ void Form1Disposizione::ordineDiTabulazione()
 
 void Form1Disposizione::fuocoSoloACampiEPulsanti()
 {
-    const QStringList focusable{"Command1", "Text1", "Text2", "Text3", "Command2", "Command3"};
+    const QStringList ricevonofuoco{"Command1", "Text1", "Text2", "Text3", "Command2", "Command3"};
     for (QWidget* w : finestra().findChildren<QWidget*>()) {
-        const Qt::FocusPolicy expected = focusable.contains(w->objectName()) ? Qt::StrongFocus : Qt::NoFocus;
-        QVERIFY2(w->focusPolicy() == expected, qPrintable(w->objectName()));
+        const Qt::FocusPolicy attesa = ricevonofuoco.contains(w->objectName()) ? Qt::StrongFocus : Qt::NoFocus;
+        QVERIFY2(w->focusPolicy() == attesa, qPrintable(w->objectName()));
     }
 }
 
@@ -475,23 +476,23 @@ void Form1Disposizione::nessunPulsantePredefinito()
 {
     QVERIFY(attiva());
 
-    QList<QSignalSpy*> spies;
-    for (QPushButton* button : finestra().findChildren<QPushButton*>()) {
-        QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
-        spies << new QSignalSpy(button, &QPushButton::clicked);
+    QList<QSignalSpy*> spie;
+    for (QPushButton* bottone : finestra().findChildren<QPushButton*>()) {
+        QVERIFY(!bottone->isDefault());
+        QVERIFY(!bottone->autoDefault());
+        spie << new QSignalSpy(bottone, &QPushButton::clicked);
     }
     for (const QString& nome : nomicampi) {
-        QLineEdit* field = campo(nome);
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_Return);
-        QTest::keyClick(field, Qt::Key_Enter);
-        QTest::keyClick(field, Qt::Key_Escape);
+        QLineEdit* dato = campo(nome);
+        dato->setFocus();
+        QTest::keyClick(dato, Qt::Key_Return);
+        QTest::keyClick(dato, Qt::Key_Enter);
+        QTest::keyClick(dato, Qt::Key_Escape);
     }
-    for (QSignalSpy* spy : spies) {
-        QCOMPARE(spy->count(), 0);
+    for (QSignalSpy* spia : spie) {
+        QCOMPARE(spia->count(), 0);
     }
-    qDeleteAll(spies);
+    qDeleteAll(spie);
     QVERIFY(mostrati().isEmpty());
     QVERIFY(finestra().isVisible());
     QCOMPARE(etichetta(QStringLiteral("Label3"))->text(), QString());
@@ -503,13 +504,13 @@ void Form1Disposizione::risultatiSelezionabiliColMouse()
     QTest::mouseClick(pulsante(QStringLiteral("Command1")), Qt::LeftButton);
     QCOMPARE(etichetta(QStringLiteral("Label3"))->text(), QStringLiteral("112.54E-01"));
 
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* fuoco = QApplication::focusWidget();
     // Right-aligned: the last characters lie just inside the right border.
     QLabel* L = etichetta(QStringLiteral("Label3"));
     QTest::mouseDClick(L, Qt::LeftButton, {}, QPoint(L->width() - 8, L->height() / 2));
     QVERIFY(L->hasSelectedText());
     QVERIFY(L->text().contains(L->selectedText()));
-    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(QApplication::focusWidget(), fuoco);
 }
 
 } // namespace quorvin::prova

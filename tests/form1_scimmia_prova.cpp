@@ -158,9 +158,9 @@ void Form1Scimmia::azioniACasoLascianoLeCaselleSane()
             QLineEdit* dato = campo(nomicampi[g.tra(0, 2)]);
             const QString testo = g.testo();
             // QTest types only printable ASCII; anything else goes in whole.
-            const bool ascii = std::all_of(
+            const bool soloascii = std::all_of(
                 testo.begin(), testo.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
-            if (ascii && testo.size() < 20 && g.tra(0, 1) == 0) {
+            if (soloascii && testo.size() < 20 && g.tra(0, 1) == 0) {
                 dato->clear();
                 QTest::keyClicks(dato, testo);
             } else {

@@ -105,10 +105,10 @@ TEST(ScriviRisultatoSpareggio, OgniSpareggioEsattoSiAllontanaDaZero)
             const int su = cifre / 10 + 1;
             const int giu = cifre / 10;
             const int e = esponente + 5 - 2 + (su == 100000 ? 1 : 0);
-            const auto scritto = [](int cinque, int exp) {
+            const auto scritto = [](int cinque, int e10) {
                 char t[32];
-                std::snprintf(t, sizeof t, "%03d.%02dE%c%02d", cinque / 100, cinque % 100, exp < 0 ? '-' : '+',
-                    exp < 0 ? -exp : exp);
+                std::snprintf(t, sizeof t, "%03d.%02dE%c%02d", cinque / 100, cinque % 100, e10 < 0 ? '-' : '+',
+                    e10 < 0 ? -e10 : e10);
                 return std::string(t);
             };
             const std::string sopra = scritto(su == 100000 ? 10000 : su, e);

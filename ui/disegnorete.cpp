@@ -22,8 +22,8 @@ constexpr int bordo = 2;
 
 } // namespace
 
-DisegnoRete::DisegnoRete(QWidget* parent)
-    : QFrame(parent)
+DisegnoRete::DisegnoRete(QWidget* genitore)
+    : QFrame(genitore)
 {
     static const bool registrato = (QAccessible::installFactory(comeimmagine), true);
     Q_UNUSED(registrato)
@@ -53,9 +53,9 @@ QSize DisegnoRete::sizeHint() const
     return registrazione.dimensione() + QSize(2 * bordo, 2 * bordo);
 }
 
-void DisegnoRete::paintEvent(QPaintEvent* event)
+void DisegnoRete::paintEvent(QPaintEvent* evento)
 {
-    QFrame::paintEvent(event);
+    QFrame::paintEvent(evento);
     QPainter pittore(this);
     pittore.translate(bordo, bordo);
     registrazione.disegna(pittore);

@@ -15,7 +15,7 @@ class DisegnoRete : public QFrame {
     Q_PROPERTY(QString disegno READ disegno WRITE setDisegno)
 
 public:
-    explicit DisegnoRete(QWidget* parent = nullptr);
+    explicit DisegnoRete(QWidget* genitore = nullptr);
 
     // The drawing as recorded at build time from its SVG file, a resource path.
     QString disegno() const;
@@ -24,7 +24,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent* evento) override;
 
 private:
     QString file;

@@ -45,8 +45,8 @@ std::string_view vista(const QByteArray& testo)
 
 } // namespace
 
-Form1::Form1(QWidget* parent)
-    : QWidget(parent)
+Form1::Form1(QWidget* genitore)
+    : QWidget(genitore)
     , ui(std::make_unique<Ui::Form1>())
     , mostra([this](const QString& testo) { mostramessaggio(this, testo); })
 {

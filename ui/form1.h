@@ -24,7 +24,7 @@ class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    explicit Form1(QWidget* genitore = nullptr);
     ~Form1() override;
 
     // The impedance arithmetic of the network calculation, offered by the

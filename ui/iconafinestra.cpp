@@ -15,62 +15,64 @@ namespace {
 
 // The hand-drawn pictures at their own sizes, the vector drawing scaled to
 // any other; all three recorded at build time, so nothing is decoded here.
-QPixmap disegna(const QSize& size)
+QPixmap disegna(const QSize& dimensione)
 {
     QString sorgente = QStringLiteral(":/quorvin/quorvin.disegno");
-    if (size == QSize(16, 16)) {
+    if (dimensione == QSize(16, 16)) {
         sorgente = QStringLiteral(":/quorvin/quorvin-16.disegno");
-    } else if (size == QSize(32, 32)) {
+    } else if (dimensione == QSize(32, 32)) {
         sorgente = QStringLiteral(":/quorvin/quorvin-32.disegno");
     }
     const DisegnoRegistrato registrazione(sorgente);
     const QSize natura = registrazione.dimensione();
-    QPixmap immagine(size);
+    QPixmap immagine(dimensione);
     immagine.fill(Qt::transparent);
     if (natura.isEmpty()) {
         return immagine;
     }
     QPainter pittore(&immagine);
-    pittore.scale(qreal(size.width()) / natura.width(), qreal(size.height()) / natura.height());
+    pittore.scale(qreal(dimensione.width()) / natura.width(), qreal(dimensione.height()) / natura.height());
     registrazione.disegna(pittore);
     return immagine;
 }
 
 } // namespace
 
-void IconaFinestra::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
+void IconaFinestra::paint(QPainter* pittore, const QRect& rettangolo, QIcon::Mode modo, QIcon::State stato)
 {
-    const qreal scala = painter->device()->devicePixelRatioF();
-    painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * scala).toSize(), mode, state));
+    const qreal scala = pittore->device()->devicePixelRatioF();
+    pittore->drawPixmap(rettangolo, pixmap((QSizeF(rettangolo.size()) * scala).toSize(), modo, stato));
 }
 
-QPixmap IconaFinestra::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
+QPixmap IconaFinestra::pixmap(const QSize& dimensione, QIcon::Mode modo, QIcon::State stato)
 {
-    Q_UNUSED(state)
-    if (size.isEmpty()) {
+    Q_UNUSED(stato)
+    if (dimensione.isEmpty()) {
         return {};
     }
-    const QString chiave
-        = QStringLiteral("quorvin-icon-%1x%2-%3").arg(size.width()).arg(size.height()).arg(static_cast<int>(mode));
+    const QString chiave = QStringLiteral("quorvin-icon-%1x%2-%3")
+                               .arg(dimensione.width())
+                               .arg(dimensione.height())
+                               .arg(static_cast<int>(modo));
     QPixmap immagine;
     if (QPixmapCache::find(chiave, &immagine)) {
         return immagine;
     }
-    immagine = disegna(size);
-    if (mode != QIcon::Normal) {
+    immagine = disegna(dimensione);
+    if (modo != QIcon::Normal) {
         // Disabled and selected looks come from the style, as for any icon.
         QStyleOption opzione;
         opzione.palette = QApplication::palette();
-        immagine = QApplication::style()->generatedIconPixmap(mode, immagine, &opzione);
+        immagine = QApplication::style()->generatedIconPixmap(modo, immagine, &opzione);
     }
     QPixmapCache::insert(chiave, immagine);
     return immagine;
 }
 
-QList<QSize> IconaFinestra::availableSizes(QIcon::Mode mode, QIcon::State state)
+QList<QSize> IconaFinestra::availableSizes(QIcon::Mode modo, QIcon::State stato)
 {
-    Q_UNUSED(mode)
-    Q_UNUSED(state)
+    Q_UNUSED(modo)
+    Q_UNUSED(stato)
     return {QSize(16, 16), QSize(32, 32)};
 }
 

@@ -12,9 +12,9 @@ class IconaFinestra : public QIconEngine {
 public:
     IconaFinestra() = default;
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
+    void paint(QPainter* pittore, const QRect& rettangolo, QIcon::Mode modo, QIcon::State stato) override;
+    QPixmap pixmap(const QSize& dimensione, QIcon::Mode modo, QIcon::State stato) override;
+    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State stato) override;
     QIconEngine* clone() const override;
     QString key() const override;
 };
