@@ -20,7 +20,7 @@ on_display='
 set -u
 source "$helpers"
 failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+fallisci() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 avviaopenbox "$scratch/openbox.log"
 
@@ -30,17 +30,17 @@ attendifinestra "$pid" 20 || exit 1
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 sleep 0.5
 active=$(xprop -root _NET_ACTIVE_WINDOW | sed "s/.*# //")
-[ "$((active))" -eq "$win" ] || fail "the window is not the active one (active: $active)"
+[ "$((active))" -eq "$win" ] || fallisci "the window is not the active one (active: $active)"
 
 actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
-grep -q MAXIMIZE <<<"$actions" && fail "the window can be maximised: $actions"
-grep -q CLOSE <<<"$actions" || fail "the window cannot be closed: $actions"
+grep -q MAXIMIZE <<<"$actions" && fallisci "the window can be maximised: $actions"
+grep -q CLOSE <<<"$actions" || fallisci "the window cannot be closed: $actions"
 
 geometriafinestra
 left=$LEFT right=$RIGHT top=$TOP bottom=$BOTTOM
 [ $((X - left)) -ge 0 ] && [ $((Y - top)) -ge 0 ] \
     && [ $((X + WIDTH + right)) -le "$screen_width" ] && [ $((Y + HEIGHT + bottom)) -le "$screen_height" ] \
-    || fail "the frame ($((X - left)), $((Y - top))), $((WIDTH + left + right)) x $((HEIGHT + top + bottom)) is not wholly on the screen"
+    || fallisci "the frame ($((X - left)), $((Y - top))), $((WIDTH + left + right)) x $((HEIGHT + top + bottom)) is not wholly on the screen"
 
 # Openbox maximises on a double click on the title bar: nothing must change.
 before="$X $Y $WIDTH $HEIGHT"
@@ -48,14 +48,14 @@ xdotool mousemove $((X + WIDTH / 2)) $((Y - top / 2)) click --repeat 2 --delay 8
 sleep 0.5
 xdotool mousemove 0 0
 geometriafinestra
-[ "$X $Y $WIDTH $HEIGHT" = "$before" ] || fail "a double click on the title bar made ($before) into ($X $Y $WIDTH $HEIGHT)"
-xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED && fail "the window is maximised"
+[ "$X $Y $WIDTH $HEIGHT" = "$before" ] || fallisci "a double click on the title bar made ($before) into ($X $Y $WIDTH $HEIGHT)"
+xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED && fallisci "the window is maximised"
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 
-pixel() { # IMAGE X Y: "r g b"
+colorepunto() { # IMAGE X Y: "r g b"
     convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n1 | sed -E "s/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/"
 }
-contrast() { # "r g b" "r g b": the WCAG contrast ratio
+contrasto() { # "r g b" "r g b": the WCAG contrast ratio
     awk -v a="$1" -v b="$2" "
         function lin(c) { c /= 255; return c <= 0.04045 ? c / 12.92 : exp(2.4 * log((c + 0.055) / 1.055)) }
         function lum(s,  p) { split(s, p, \" \"); return 0.2126 * lin(p[1]) + 0.7152 * lin(p[2]) + 0.0722 * lin(p[3]) }
@@ -69,15 +69,15 @@ for step in "${!order[@]}"; do
     read -r cx cy cw ch <<<"$(postocontrollo "$name")"
     import -window root "$scratch/shot.png"
     mx=$((X + cx + cw / 2))
-    ring=$(pixel "$scratch/shot.png" "$mx" $((Y + cy - 1)))
-    background=$(pixel "$scratch/shot.png" "$mx" $((Y + cy - 4)))
-    face=$(pixel "$scratch/shot.png" "$mx" $((Y + cy + 4)))
-    against_background=$(contrast "$ring" "$background")
-    against_face=$(contrast "$ring" "$face")
+    ring=$(colorepunto "$scratch/shot.png" "$mx" $((Y + cy - 1)))
+    background=$(colorepunto "$scratch/shot.png" "$mx" $((Y + cy - 4)))
+    face=$(colorepunto "$scratch/shot.png" "$mx" $((Y + cy + 4)))
+    against_background=$(contrasto "$ring" "$background")
+    against_face=$(contrasto "$ring" "$face")
     echo "focus on $name: ring $ring, $against_background:1 against the background ($background), $against_face:1 against the control ($face)"
-    [ "$background" = "0 128 128" ] || fail "$name: the background above it is $background, not teal"
+    [ "$background" = "0 128 128" ] || fallisci "$name: the background above it is $background, not teal"
     awk -v c="$against_background" -v d="$against_face" "BEGIN { exit !(c >= 3 && d >= 3) }" \
-        || fail "$name: the focus ring does not stand out by 3:1"
+        || fallisci "$name: the focus ring does not stand out by 3:1"
     if [ "$step" -lt $((${#order[@]} - 1)) ]; then
         xdotool key --window "$win" Tab
         sleep 0.3

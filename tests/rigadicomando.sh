@@ -14,15 +14,15 @@ source "$4"
 provvisoria
 failures=0
 
-fail() {
+fallisci() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
 
-# run NAME ENV... -- ARGS...: runs the program with only ENV beyond the PATH
+# esegui NAME ENV... -- ARGS...: runs the program with only ENV beyond the PATH
 # and HOME, saves its output in $scratch/NAME.{out,err} and its status in
 # $status.
-run() {
+esegui() {
     local name=$1
     shift
     local env=()
@@ -36,32 +36,32 @@ run() {
     status=$?
 }
 
-expect_status() { # NAME WANTED
-    [ "$status" -eq "$2" ] || fail "$1: status $status, not $2; stderr: $(head -c 400 "$scratch/$1.err")"
+statoatteso() { # NAME WANTED
+    [ "$status" -eq "$2" ] || fallisci "$1: status $status, not $2; stderr: $(head -c 400 "$scratch/$1.err")"
 }
 
-expect_empty() { # NAME STREAM
-    [ ! -s "$scratch/$1.$2" ] || fail "$1: unexpected std$2: $(head -c 400 "$scratch/$1.$2")"
+flussovuoto() { # NAME STREAM
+    [ ! -s "$scratch/$1.$2" ] || fallisci "$1: unexpected std$2: $(head -c 400 "$scratch/$1.$2")"
 }
 
 first_usage_line='Uso: quorvin [OPZIONE...]'
 
 for help in --help -h; do
-    run "help$help" -- "$help"
-    expect_status "help$help" 0
-    expect_empty "help$help" err
+    esegui "help$help" -- "$help"
+    statoatteso "help$help" 0
+    flussovuoto "help$help" err
     [ "$(head -n1 "$scratch/help$help.out")" = "$first_usage_line" ] \
-        || fail "$help: the usage does not start with \"$first_usage_line\""
-    grep -q -- '-h, --help' "$scratch/help$help.out" || fail "$help: the usage does not list -h, --help"
-    grep -q -- '-v, --version' "$scratch/help$help.out" || fail "$help: the usage does not list -v, --version"
+        || fallisci "$help: the usage does not start with \"$first_usage_line\""
+    grep -q -- '-h, --help' "$scratch/help$help.out" || fallisci "$help: the usage does not list -h, --help"
+    grep -q -- '-v, --version' "$scratch/help$help.out" || fallisci "$help: the usage does not list -v, --version"
 done
 
 for ver in --version -v; do
-    run "version$ver" -- "$ver"
-    expect_status "version$ver" 0
-    expect_empty "version$ver" err
+    esegui "version$ver" -- "$ver"
+    statoatteso "version$ver" 0
+    flussovuoto "version$ver" err
     [ "$(cat "$scratch/version$ver.out")" = "quorvin $version" ] \
-        || fail "$ver printed \"$(cat "$scratch/version$ver.out")\", not \"quorvin $version\""
+        || fallisci "$ver printed \"$(cat "$scratch/version$ver.out")\", not \"quorvin $version\""
 done
 
 # Each wrong command line: its arguments, then the one error line.
@@ -75,28 +75,28 @@ wrong=(
 for case in "${wrong[@]}"; do
     args=${case%%|*}
     line=${case#*|}
-    run wrong -- "$args"
-    expect_status "wrong $args" 2
-    expect_empty wrong out
+    esegui wrong -- "$args"
+    statoatteso "wrong $args" 2
+    flussovuoto wrong out
     [ "$(head -n1 "$scratch/wrong.err")" = "$line" ] \
-        || fail "$args: first line \"$(head -n1 "$scratch/wrong.err")\", not \"$line\""
-    grep -qxF "$first_usage_line" "$scratch/wrong.err" || fail "$args: no usage after the error"
+        || fallisci "$args: first line \"$(head -n1 "$scratch/wrong.err")\", not \"$line\""
+    grep -qxF "$first_usage_line" "$scratch/wrong.err" || fallisci "$args: no usage after the error"
 done
 
 # No display of any kind, and one that is named but cannot be reached.
 no_display_line='quorvin: impossibile aprire la finestra: serve una sessione grafica (X11 o Wayland)'
-expect_no_display() { # NAME
-    expect_status "no display ($1)" 1
-    expect_empty nodisplay out
+senzaschermo() { # NAME
+    statoatteso "no display ($1)" 1
+    flussovuoto nodisplay out
     [ "$(cat "$scratch/nodisplay.err")" = "$no_display_line" ] \
-        || fail "no display ($1): stderr is \"$(cat "$scratch/nodisplay.err")\", not the one line \"$no_display_line\""
+        || fallisci "no display ($1): stderr is \"$(cat "$scratch/nodisplay.err")\", not the one line \"$no_display_line\""
 }
-run nodisplay --
-expect_no_display none
-run nodisplay DISPLAY=:9999 --
-expect_no_display 'DISPLAY=:9999'
-run nodisplay -- -platform xcb -display :9999
-expect_no_display '-platform xcb -display :9999'
+esegui nodisplay --
+senzaschermo none
+esegui nodisplay DISPLAY=:9999 --
+senzaschermo 'DISPLAY=:9999'
+esegui nodisplay -- -platform xcb -display :9999
+senzaschermo '-platform xcb -display :9999'
 
 # Qt's own options still reach Qt: with no display at all, -platform alone
 # opens the window, and the others are taken with it. Still running after a
@@ -105,14 +105,14 @@ env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" \
     timeout 4 "$quorvin" -platform offscreen -style Fusion -reverse -display :0 -name quorvin \
     >"$scratch/qtoptions.out" 2>"$scratch/qtoptions.err"
 status=$?
-[ "$status" -eq 124 ] || fail "with Qt's options the program ended with status $status: $(head -c 400 "$scratch/qtoptions.err")"
+[ "$status" -eq 124 ] || fallisci "with Qt's options the program ended with status $status: $(head -c 400 "$scratch/qtoptions.err")"
 
 # The manual page: formats without a warning and documents both options.
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "the manual page formats with warnings: $warnings"
+[ -z "$warnings" ] || fallisci "the manual page formats with warnings: $warnings"
 text=$(MANWIDTH=80 man -E UTF-8 -l "$manpage" 2>/dev/null | col -b)
 for word in 'QUORVIN(1)' '-h, --help' '-v, --version' "quorvin $version" 'Calcola' 'Azzera' 'Esci' 'separatore decimale'; do
-    grep -qF -- "$word" <<<"$text" || fail "the manual page does not mention \"$word\""
+    grep -qF -- "$word" <<<"$text" || fallisci "the manual page does not mention \"$word\""
 done
 
 if [ "$failures" -ne 0 ]; then
