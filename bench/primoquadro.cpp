@@ -44,7 +44,7 @@ protected:
             // only once all of that has returned.
             QTimer::singleShot(0, this, [] {
                 attendiserver();
-                if (qEnvironmentVariableIsSet("QUORVIN_BENCH_MAPPATI")) {
+                if (qEnvironmentVariableIsSet("QUORVIN_MISURA_MAPPATI")) {
                     stampamappati();
                 }
                 std::printf("firstframe %lld\n", static_cast<long long>(istantens()));

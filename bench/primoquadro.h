@@ -10,7 +10,7 @@ void attendiserver();
 
 // When the first frame of `w` has reached the server, writes
 // "firstframe <istantens>" on stdout and ends the process at once; with
-// QUORVIN_BENCH_MAPPATI set, lists what it has mapped first (stampamappati).
+// QUORVIN_MISURA_MAPPATI set, lists what it has mapped first (stampamappati).
 void primoquadro(QWidget& w);
 
 } // namespace quorvin::prova

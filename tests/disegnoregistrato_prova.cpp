@@ -47,9 +47,9 @@ void ProvaDisegnoRegistrato::comeQtSvg()
     QFETCH(qreal, scala);
     QFETCH(QPointF, posto);
 
-    QSvgRenderer sorgente(QStringLiteral(QUORVIN_FIXTURE_SVG));
+    QSvgRenderer sorgente(QStringLiteral(QUORVIN_OGNIPRIMITIVA_SVG));
     QVERIFY(sorgente.isValid());
-    const DisegnoRegistrato registrazione(QStringLiteral(QUORVIN_FIXTURE_REGISTRATO));
+    const DisegnoRegistrato registrazione(QStringLiteral(QUORVIN_OGNIPRIMITIVA_REGISTRATO));
     QCOMPARE(registrazione.dimensione(), sorgente.defaultSize());
 
     const QSize spazio = sorgente.defaultSize() + QSize(10, 10);
@@ -70,7 +70,7 @@ void ProvaDisegnoRegistrato::comeQtSvg()
 void ProvaDisegnoRegistrato::registrazioneIlleggibile()
 {
     // An SVG file is no recording: nothing to draw, and drawing it paints nothing.
-    const DisegnoRegistrato registrazione(QStringLiteral(QUORVIN_FIXTURE_SVG));
+    const DisegnoRegistrato registrazione(QStringLiteral(QUORVIN_OGNIPRIMITIVA_SVG));
     QVERIFY(registrazione.dimensione().isEmpty());
     QImage immagine = carta(QSize(20, 20), 1);
     const QImage bianca = immagine;

@@ -1,5 +1,5 @@
 // Random use of the window, seeded so that a failure can be replayed:
-// QUORVIN_MONKEY_SEED picks another seed.
+// QUORVIN_SCIMMIA_SEME picks another seed.
 #include "calcola.h"
 #include "formarisultato.h"
 #include "provafinestra.h"
@@ -136,7 +136,7 @@ private slots:
 
 void Form1Scimmia::azioniACasoLascianoLeCaselleSane()
 {
-    const QByteArray semeimpostato = qgetenv("QUORVIN_MONKEY_SEED");
+    const QByteArray semeimpostato = qgetenv("QUORVIN_SCIMMIA_SEME");
     const std::uint32_t seme = semeimpostato.isEmpty() ? 20261222u : semeimpostato.toUInt();
     qInfo("seed %u", seme);
     Generatore g(seme);
