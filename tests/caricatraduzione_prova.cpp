@@ -12,7 +12,7 @@ namespace quorvin::prova {
 
 // Qt's own texts in the window speak Italian whatever the locale: ctest runs
 // this under LANG=C as well as under Italian settings.
-class ProvaCaricaTraduzione : public ProvaFinestra {
+class CaricaTraduzione : public ProvaFinestra {
     Q_OBJECT
 
 private slots:
@@ -22,12 +22,12 @@ private slots:
     void nomiDeiTasti();
 };
 
-void ProvaCaricaTraduzione::initTestCase()
+void CaricaTraduzione::initTestCase()
 {
     QVERIFY(caricatraduzione(*qApp));
 }
 
-void ProvaCaricaTraduzione::menuDiUnCampo_data()
+void CaricaTraduzione::menuDiUnCampo_data()
 {
     QTest::addColumn<QString>("nome");
     for (const QString& nome : nomicampi) {
@@ -35,7 +35,7 @@ void ProvaCaricaTraduzione::menuDiUnCampo_data()
     }
 }
 
-void ProvaCaricaTraduzione::menuDiUnCampo()
+void CaricaTraduzione::menuDiUnCampo()
 {
     QFETCH(QString, nome);
     QVERIFY(attiva());
@@ -55,7 +55,7 @@ void ProvaCaricaTraduzione::menuDiUnCampo()
     QTRY_COMPARE(voci, attese);
 }
 
-void ProvaCaricaTraduzione::nomiDeiTasti()
+void CaricaTraduzione::nomiDeiTasti()
 {
     QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_C).toString(QKeySequence::NativeText), QStringLiteral("Ctrl+C"));
     QCOMPARE(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText), QStringLiteral("Canc"));
@@ -64,5 +64,5 @@ void ProvaCaricaTraduzione::nomiDeiTasti()
 
 } // namespace quorvin::prova
 
-QTEST_MAIN(quorvin::prova::ProvaCaricaTraduzione)
+QTEST_MAIN(quorvin::prova::CaricaTraduzione)
 #include "caricatraduzione_prova.moc"

@@ -2,9 +2,11 @@
 
 #include <QTest>
 
+namespace quorvin::prova {
+
 // The window's place on screens of every size, as pixels Qt reports them:
 // a 789 x 386 window stored at (100, 116).
-class ProvaCollocaFinestra : public QObject {
+class CollocaFinestra : public QObject {
     Q_OBJECT
 
 private slots:
@@ -12,7 +14,7 @@ private slots:
     void colloca();
 };
 
-void ProvaCollocaFinestra::colloca_data()
+void CollocaFinestra::colloca_data()
 {
     QTest::addColumn<QRect>("memorizzata");
     QTest::addColumn<QRect>("disponibile");
@@ -35,13 +37,15 @@ void ProvaCollocaFinestra::colloca_data()
     QTest::newRow("alta-quanto-l-area") << QRect(100, 116, 789, 600) << QRect(0, 0, 1024, 600) << QPoint(100, 0);
 }
 
-void ProvaCollocaFinestra::colloca()
+void CollocaFinestra::colloca()
 {
     QFETCH(QRect, memorizzata);
     QFETCH(QRect, disponibile);
     QFETCH(QPoint, attesa);
-    QCOMPARE(quorvin::collocafinestra(memorizzata, disponibile), attesa);
+    QCOMPARE(collocafinestra(memorizzata, disponibile), attesa);
 }
 
-QTEST_APPLESS_MAIN(ProvaCollocaFinestra)
+} // namespace quorvin::prova
+
+QTEST_APPLESS_MAIN(quorvin::prova::CollocaFinestra)
 #include "collocafinestra_prova.moc"

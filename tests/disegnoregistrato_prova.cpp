@@ -9,7 +9,7 @@ namespace quorvin::prova {
 
 // A recording replays exactly what Qt Svg draws from its source, for every
 // kind of shape and paint, at any scale and wherever the painter stands.
-class ProvaDisegnoRegistrato : public QObject {
+class DisegnoRegistratoComeSvg : public QObject {
     Q_OBJECT
 
 private slots:
@@ -30,7 +30,7 @@ QImage carta(QSize dimensione, qreal scala)
 
 } // namespace
 
-void ProvaDisegnoRegistrato::comeQtSvg_data()
+void DisegnoRegistratoComeSvg::comeQtSvg_data()
 {
     QTest::addColumn<qreal>("scala");
     QTest::addColumn<QPointF>("posto");
@@ -42,7 +42,7 @@ void ProvaDisegnoRegistrato::comeQtSvg_data()
     QTest::newRow("scala3_spostato") << 3.0 << QPointF(7, 5);
 }
 
-void ProvaDisegnoRegistrato::comeQtSvg()
+void DisegnoRegistratoComeSvg::comeQtSvg()
 {
     QFETCH(qreal, scala);
     QFETCH(QPointF, posto);
@@ -67,7 +67,7 @@ void ProvaDisegnoRegistrato::comeQtSvg()
     QCOMPARE(replicato, atteso);
 }
 
-void ProvaDisegnoRegistrato::registrazioneIlleggibile()
+void DisegnoRegistratoComeSvg::registrazioneIlleggibile()
 {
     // An SVG file is no recording: nothing to draw, and drawing it paints nothing.
     const DisegnoRegistrato registrazione(QStringLiteral(QUORVIN_OGNIPRIMITIVA_SVG));
@@ -83,5 +83,5 @@ void ProvaDisegnoRegistrato::registrazioneIlleggibile()
 
 } // namespace quorvin::prova
 
-QTEST_MAIN(quorvin::prova::ProvaDisegnoRegistrato)
+QTEST_MAIN(quorvin::prova::DisegnoRegistratoComeSvg)
 #include "disegnoregistrato_prova.moc"
