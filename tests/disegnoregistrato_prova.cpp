@@ -35,11 +35,11 @@ void DisegnoRegistratoComeSvg::comeQtSvg_data()
     QTest::addColumn<qreal>("scala");
     QTest::addColumn<QPointF>("posto");
 
-    QTest::newRow("scala1") << 1.0 << QPointF(0, 0);
-    QTest::newRow("scala1_5") << 1.5 << QPointF(0, 0);
-    QTest::newRow("scala2") << 2.0 << QPointF(0, 0);
-    QTest::newRow("scala2_spostato") << 2.0 << QPointF(2, 2);
-    QTest::newRow("scala3_spostato") << 3.0 << QPointF(7, 5);
+    QTest::newRow("scala 1") << 1.0 << QPointF(0, 0);
+    QTest::newRow("scala 1.5") << 1.5 << QPointF(0, 0);
+    QTest::newRow("scala 2") << 2.0 << QPointF(0, 0);
+    QTest::newRow("scala 2 spostato") << 2.0 << QPointF(2, 2);
+    QTest::newRow("scala 3 spostato") << 3.0 << QPointF(7, 5);
 }
 
 void DisegnoRegistratoComeSvg::comeQtSvg()

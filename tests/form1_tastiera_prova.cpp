@@ -51,8 +51,8 @@ void Form1Tastiera::invioPremeIlPulsante_data()
     QTest::addColumn<int>("tasto");
     QTest::addColumn<int>("modificatori");
     for (const QString& nome : nomipulsanti) {
-        QTest::newRow(qPrintable(nome + QStringLiteral("-Invio"))) << nome << int(Qt::Key_Return) << 0;
-        QTest::newRow(qPrintable(nome + QStringLiteral("-Invio-del-tastierino")))
+        QTest::newRow(qPrintable(nome + QStringLiteral(" Invio"))) << nome << int(Qt::Key_Return) << 0;
+        QTest::newRow(qPrintable(nome + QStringLiteral(" Invio del tastierino")))
             << nome << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     }
 }
@@ -86,8 +86,8 @@ void Form1Tastiera::invioInUnCampoNonPremeNulla_data()
     QTest::addColumn<int>("tasto");
     QTest::addColumn<int>("modificatori");
     for (const QString& nome : nomicampi) {
-        QTest::newRow(qPrintable(nome + QStringLiteral("-Invio"))) << nome << int(Qt::Key_Return) << 0;
-        QTest::newRow(qPrintable(nome + QStringLiteral("-Invio-del-tastierino")))
+        QTest::newRow(qPrintable(nome + QStringLiteral(" Invio"))) << nome << int(Qt::Key_Return) << 0;
+        QTest::newRow(qPrintable(nome + QStringLiteral(" Invio del tastierino")))
             << nome << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     }
 }

@@ -1,5 +1,6 @@
 #include "primoerrore.h"
 
+#include "casi.h"
 #include "nomeriga.h"
 #include "testiattesi.h"
 
@@ -14,6 +15,7 @@ using quorvin::primoerrore;
 using quorvin::prova::attesif;
 using quorvin::prova::attesiRL;
 using quorvin::prova::attesiRs;
+using quorvin::prova::valoriiniziali;
 
 struct Caso {
     std::string nome;
@@ -32,37 +34,38 @@ TEST_P(Controlli, MostraIlPrimoControlloFallito)
 }
 
 const Caso casi[] = {
-    {"ValoriIniziali", "1", "100", "50", ""},
-    {"FrequenzaVuota", "", "100", "50", attesif.vuoto},
-    {"FrequenzaZero", "0", "100", "50", attesif.zero},
-    {"FrequenzaConLettere", "abc", "100", "50", attesif.caratteri},
-    {"CaricoVuoto", "1", "", "50", attesiRL.vuoto},
-    {"CaricoZero", "1", "0", "50", attesiRL.zero},
-    {"CaricoConVirgola", "1", "1,5", "50", attesiRL.caratteri},
-    {"GeneratoreVuoto", "1", "100", "", attesiRs.vuoto},
-    {"GeneratoreZero", "1", "100", "0", attesiRs.zero},
-    {"GeneratoreConUnita", "1", "100", "50 ohm", attesiRs.caratteri},
+    {"valori iniziali", valoriiniziali.campi[0].data(), valoriiniziali.campi[1].data(), valoriiniziali.campi[2].data(),
+        ""},
+    {"frequenza vuota", "", "100", "50", attesif.vuoto},
+    {"frequenza zero", "0", "100", "50", attesif.zero},
+    {"frequenza con lettere", "abc", "100", "50", attesif.caratteri},
+    {"carico vuoto", "1", "", "50", attesiRL.vuoto},
+    {"carico zero", "1", "0", "50", attesiRL.zero},
+    {"carico con virgola", "1", "1,5", "50", attesiRL.caratteri},
+    {"generatore vuoto", "1", "100", "", attesiRs.vuoto},
+    {"generatore zero", "1", "100", "0", attesiRs.zero},
+    {"generatore con unità", "1", "100", "50 ohm", attesiRs.caratteri},
     // The first field that fails wins, whatever the later ones hold.
-    {"FrequenzaPrimaDelCarico", "", "", "", attesif.vuoto},
-    {"FrequenzaVuotaCaricoZero", "", "0", "50", attesif.vuoto},
-    {"CaricoPrimaDelGeneratore", "1", "x", "", attesiRL.caratteri},
-    {"GeneratoreSoloDopoGliAltri", "0", "100", "50 ohm", attesif.zero},
+    {"frequenza prima del carico", "", "", "", attesif.vuoto},
+    {"frequenza vuota carico zero", "", "0", "50", attesif.vuoto},
+    {"carico prima del generatore", "1", "x", "", attesiRL.caratteri},
+    {"generatore solo dopo gli altri", "0", "100", "50 ohm", attesif.zero},
     // Within a field: empty, then "0", then characters.
-    {"SpazioIniziale", " 1", "100", "50", attesif.caratteri},
-    {"SpazioFinale", "1", "100 ", "50", attesiRL.caratteri},
-    {"SoloSpazi", "1", "100", "   ", attesiRs.caratteri},
-    {"Virgola", "1,5", "100", "50", attesif.caratteri},
-    {"Piu", "+5", "100", "50", attesif.caratteri},
-    {"PiuNellEsponente", "1E+5", "100", "50", attesif.caratteri},
-    {"NonAscii", "1µ", "100", "50", attesif.caratteri},
-    {"ZeroConSpazio", "0 ", "100", "50", attesif.caratteri},
+    {"spazio iniziale", " 1", "100", "50", attesif.caratteri},
+    {"spazio finale", "1", "100 ", "50", attesiRL.caratteri},
+    {"solo spazi", "1", "100", "   ", attesiRs.caratteri},
+    {"virgola", "1,5", "100", "50", attesif.caratteri},
+    {"piu", "+5", "100", "50", attesif.caratteri},
+    {"piu nell'esponente", "1E+5", "100", "50", attesif.caratteri},
+    {"non ASCII", "1µ", "100", "50", attesif.caratteri},
+    {"zero con spazio", "0 ", "100", "50", attesif.caratteri},
     // Only which characters occur counts, not whether they form a number.
-    {"EsponenteDueVolte", "1e5e5", "100", "50", ""},
-    {"SoloMeno", "-", "-", "-", ""},
-    {"SoloPunti", "..", "e", "E", ""},
-    {"MenoInterno", "1-2", "100", "50", ""},
-    {"EsponenteNegativo", "1E-5", "5E3", "1.23", ""},
-    {"DoppioZero", "00", "0.0", "-0", ""},
+    {"esponente due volte", "1e5e5", "100", "50", ""},
+    {"solo meno", "-", "-", "-", ""},
+    {"solo punti", "..", "e", "E", ""},
+    {"meno interno", "1-2", "100", "50", ""},
+    {"esponente negativo", "1E-5", "5E3", "1.23", ""},
+    {"doppio zero", "00", "0.0", "-0", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi, Controlli, testing::ValuesIn(casi), quorvin::prova::nomeriga<Caso>);

@@ -75,21 +75,21 @@ const NonCalcolabile noncalcolabili[] = {
     // Beside XC's huge admittance the load's vanishes, leaving the pure
     // reactance XC; the series L turns it into -XC, whose admittance exactly
     // cancels that of the second shunt C.
-    {"AmmettenzeCheSiAnnullano", {1, 1, due299, -due300}, due510},
-    {"CaricoNullo", {1, 1, 1, -1}, 0},
-    {"QuadratoDelCaricoTrabocca", progettorete(1, 1e155, 1e155), 1e155},
-    {"QuadratoDelCaricoTraboccaConReattanzeUnitarie", {1, 1, 1, -1}, 1e155},
+    {"ammettenze che si annullano", {1, 1, due299, -due300}, due510},
+    {"carico nullo", {1, 1, 1, -1}, 0},
+    {"quadrato del carico trabocca", progettorete(1, 1e155, 1e155), 1e155},
+    {"quadrato del carico trabocca con reattanze unitarie", {1, 1, 1, -1}, 1e155},
     // Only the squares of the load leave the normal doubles: every other
     // value stays within them, so nothing but that check refuses these.
-    {"QuadratoDelCaricoSubnormale", {1, 1, 1, -1}, 1e-154},
-    {"QuadratoDelCaricoSubnormaleEReattanzePiccole", {1, 1, 1e-100, -1e-100}, 1.2e-154},
-    {"QuadratoDelCaricoSubnormaleNelProgetto", progettorete(1, 1e-160, 1e-160), 1e-160},
-    {"CaricoNaN", {1, 1, 1, -1}, nonnumero},
-    {"ReattanzaNaN", {1, 1, nonnumero, -1}, 1},
+    {"quadrato del carico subnormale", {1, 1, 1, -1}, 1e-154},
+    {"quadrato del carico subnormale e reattanze piccole", {1, 1, 1e-100, -1e-100}, 1.2e-154},
+    {"quadrato del carico subnormale nel progetto", progettorete(1, 1e-160, 1e-160), 1e-160},
+    {"carico NaN", {1, 1, 1, -1}, nonnumero},
+    {"reattanza NaN", {1, 1, nonnumero, -1}, 1},
     // The design's own values count too, even where the verification is fine.
-    {"InduttanzaSubnormale", {1e-310, 1, 1, -1}, 1},
-    {"CapacitaInfinita", {1, infinito, 1, -1}, 1},
-    {"ReattanzaCapacitivaNulla", {1, 1, 1, 0}, 1},
+    {"induttanza subnormale", {1e-310, 1, 1, -1}, 1},
+    {"capacità infinita", {1, infinito, 1, -1}, 1},
+    {"reattanza capacitiva nulla", {1, 1, 1, 0}, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(
