@@ -1,3 +1,4 @@
+#include "casi.h"
 #include "provafinestra.h"
 
 #include <QAccessible>
@@ -57,21 +58,24 @@ void Form1Accessibilita::controlli_data()
         const char* valoredopo;
         QStringList etichette;
     };
+    // The start values and what "Calcola" shows on them.
+    const auto dato = [](std::size_t k) { return valoriiniziali.campi[k].data(); };
+    const auto risultato = [](std::size_t k) { return valoriiniziali.caselle[k].data(); };
     const char* const legenda
         = "Zi è l'impedenza vista dal generatore che deve risultare pari a Rs , quindi con parte immaginaria nulla.";
     const Riga righe[] = {
         // The fields: named by their captions, valued by their text.
-        {"Text1", "campo", "f [MHz]", "", "1", "f [MHz]", "1", {"Label8", "Label16"}},
-        {"Text2", "campo", "RL [\u03a9]", "", "100", "RL [\u03a9]", "100", {"Label6", "Label17"}},
-        {"Text3", "campo", "Rs [\u03a9]", "", "50", "Rs [\u03a9]", "50", {"Label5", "Label18"}},
+        {"Text1", "campo", "f [MHz]", "", dato(0), "f [MHz]", dato(0), {"Label8", "Label16"}},
+        {"Text2", "campo", "RL [\u03a9]", "", dato(1), "RL [\u03a9]", dato(1), {"Label6", "Label17"}},
+        {"Text3", "campo", "Rs [\u03a9]", "", dato(2), "Rs [\u03a9]", dato(2), {"Label5", "Label18"}},
         // The result boxes: the value itself is what is read, an empty box
         // reads as its caption, the description says what the value is.
-        {"Label3", "testo", "L , L1 ", "L , L1 [uH]", "", "112.54E-01", "", {"Label9", "Label19"}},
-        {"Label4", "testo", "C , C1", "C , C1 [pF]", "", "225.08E+01", "", {"Label10", "Label20"}},
-        {"Label7", "testo", "Re(Zi)", "Re(Zi) rete passa basso", "", "500.00E-01", "", {"Label12"}},
-        {"Label11", "testo", "Im(Zi)", "Im(Zi) rete passa basso", "", "433.68E-17", "", {"Label13"}},
-        {"Label14", "testo", "Re(Zi)", "Re(Zi) rete passa alto", "", "500.00E-01", "", {"Label21"}},
-        {"Label15", "testo", "Im(Zi)", "Im(Zi) rete passa alto", "", "-433.68E-17", "", {"Label22"}},
+        {"Label3", "testo", "L , L1 ", "L , L1 [uH]", "", risultato(0), "", {"Label9", "Label19"}},
+        {"Label4", "testo", "C , C1", "C , C1 [pF]", "", risultato(1), "", {"Label10", "Label20"}},
+        {"Label7", "testo", "Re(Zi)", "Re(Zi) rete passa basso", "", risultato(2), "", {"Label12"}},
+        {"Label11", "testo", "Im(Zi)", "Im(Zi) rete passa basso", "", risultato(3), "", {"Label13"}},
+        {"Label14", "testo", "Re(Zi)", "Re(Zi) rete passa alto", "", risultato(4), "", {"Label21"}},
+        {"Label15", "testo", "Im(Zi)", "Im(Zi) rete passa alto", "", risultato(5), "", {"Label22"}},
         // The buttons by their captions.
         {"Command1", "pulsante", "Calcola", "", "", "Calcola", "", {}},
         {"Command2", "pulsante", "Azzera", "", "", "Azzera", "", {}},
