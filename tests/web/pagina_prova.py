@@ -360,7 +360,7 @@ class Tastiera(ProvaPagina):
 
 
 class Messaggio(ProvaPagina):
-    def apri_rifiuto(self):
+    def apririfiuto(self):
         p = self.pagina
         p.scrivi([""] + CAMPI_INIZIALI[1:])
         p.calcola()
@@ -368,8 +368,8 @@ class Messaggio(ProvaPagina):
 
     def test_modale_con_titolo_testo_e_un_ok(self):
         p = self.pagina
-        self.apri_rifiuto()
-        box = self.driver.execute_script(
+        self.apririfiuto()
+        riquadro = self.driver.execute_script(
             "const m = document.getElementById('Messaggio');"
             " return { modale: m.matches(':modal'), ruolo: m.getAttribute('role'),"
             " titolo: document.getElementById(m.getAttribute('aria-labelledby')).textContent,"
@@ -378,7 +378,7 @@ class Messaggio(ProvaPagina):
             " immagini: m.querySelectorAll('img, svg').length }"
         )
         self.assertEqual(
-            box,
+            riquadro,
             {"modale": True, "ruolo": "alertdialog", "titolo": "Quorvin", "testo": DIMENTICATA_F, "pulsanti": ["OK"],
              "immagini": 0},
         )
@@ -400,7 +400,7 @@ class Messaggio(ProvaPagina):
     def test_nient_altro_si_usa_mentre_e_aperto(self):
         p = self.pagina
         p.calcola()
-        self.apri_rifiuto()
+        self.apririfiuto()
         # A click on Azzera behind the box reaches nothing.
         ActionChains(self.driver).move_to_element(p.id("Command2")).click().perform()
         ActionChains(self.driver).move_to_element(p.id("Text2")).click().send_keys("9").perform()
@@ -416,7 +416,7 @@ class Messaggio(ProvaPagina):
         for chiusura in ("OK", Keys.RETURN, Keys.SPACE, Keys.ESCAPE):
             with self.subTest(repr(chiusura)):
                 p.apri()
-                self.apri_rifiuto()
+                self.apririfiuto()
                 if chiusura == "OK":
                     p.id("OkMessaggio").click()
                 else:
