@@ -63,8 +63,8 @@ for case in "${cases[@]}"; do
     what="$screen at scale $scale, $manager: frame at ($X, $Y), $FRAMEW x $FRAMEH, window $WIDTH x $HEIGHT"
     # Qt places in its own pixels: at scale 2 a frame of an odd width puts
     # the window half a pixel, one of the screen's, off.
-    near() { local d=$(($1 - $2)); [ "${d#-}" -le $((scale - 1)) ]; }
-    if [ "$WIDTH $HEIGHT" != "$width $height" ] || ! near "$X" "$x" || ! near "$Y" "$y" \
+    vicino() { local d=$(($1 - $2)); [ "${d#-}" -le $((scale - 1)) ]; }
+    if [ "$WIDTH $HEIGHT" != "$width $height" ] || ! vicino "$X" "$x" || ! vicino "$Y" "$y" \
         || [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || { [ $((X + FRAMEW)) -gt "$sw" ] && [ "$FRAMEW" -le "$sw" ]; } \
         || [ $((Y + FRAMEH)) -gt "$sh" ]; then
         echo "FAIL: $what; wanted the frame at ($x, $y) and the window $width x $height" >&2
