@@ -1,4 +1,5 @@
 #include "casi.h"
+#include "casiimpedenze.h"
 #include "provafinestra.h"
 #include "testiattesi.h"
 
@@ -28,7 +29,6 @@ private slots:
     void separatoreDellaLinguaDellUtente();
     void finestraDiMessaggioVera_data();
     void finestraDiMessaggioVera();
-    void aritmeticaDelleImpedenze_data();
     void aritmeticaDelleImpedenze();
 
 private:
@@ -318,49 +318,27 @@ void Form1Comandi::finestraDiMessaggioVera()
     QCOMPARE(testicaselle(), caselleintanto);
 }
 
-void Form1Comandi::aritmeticaDelleImpedenze_data()
-{
-    QTest::addColumn<bool>("parallelo");
-    QTest::addColumn<double>("a");
-    QTest::addColumn<double>("b");
-    QTest::addColumn<double>("c");
-    QTest::addColumn<double>("d");
-    QTest::addColumn<double>("Reale");
-    QTest::addColumn<double>("Immaginaria");
-
-    // reciproco of a + jb; c and d unused.
-    QTest::newRow("1 / (3 + j4)") << false << 3.0 << 4.0 << 0.0 << 0.0 << 0.12 << -0.16;
-    QTest::newRow("1 / 2") << false << 2.0 << 0.0 << 0.0 << 0.0 << 0.5 << 0.0;
-    QTest::newRow("1 / -j10") << false << 0.0 << -10.0 << 0.0 << 0.0 << 0.0 << 0.1;
-    // paralleloimpedenze of a + jb and c + jd.
-    QTest::newRow("2 || 2") << true << 2.0 << 0.0 << 2.0 << 0.0 << 1.0 << 0.0;
-    QTest::newRow("100 || -j100") << true << 100.0 << 0.0 << 0.0 << -100.0 << 50.0 << -50.0;
-    // No two inputs alike, so that any mix-up of them shows; exactly 2 + j1.5
-    // but for the rounding of the three reciprocals.
-    QTest::newRow("1 + j2 || 3 - j4") << true << 1.0 << 2.0 << 3.0 << -4.0 << 1.9999999999999996 << 1.4999999999999998;
-}
-
-// The window's own procedures. QCOMPARE would forgive the last digits of a
-// double; these must be exact.
+// The window's own procedures, on the cases of the impedance arithmetic.
+// QCOMPARE would forgive the last digits of a double; these must be exact.
 void Form1Comandi::aritmeticaDelleImpedenze()
 {
-    QFETCH(bool, parallelo);
-    QFETCH(double, a);
-    QFETCH(double, b);
-    QFETCH(double, c);
-    QFETCH(double, d);
-    QFETCH(double, Reale);
-    QFETCH(double, Immaginaria);
-
-    double reale = 7;
-    double immaginaria = 7;
-    if (parallelo) {
-        Form1::paralleloimpedenze(a, b, c, d, reale, immaginaria);
-    } else {
-        Form1::reciproco(a, b, reale, immaginaria);
+    const auto ottenuto = [](const char* nome, double valore) {
+        return QByteArray(nome) + " gives " + QByteArray::number(valore, 'g', 17);
+    };
+    for (const CasoReciproco& c : casireciproco) {
+        double reale = 7;
+        double immaginaria = 7;
+        Form1::reciproco(c.x, c.y, reale, immaginaria);
+        QVERIFY2(reale == c.Reale1, ottenuto(c.nome, reale).constData());
+        QVERIFY2(immaginaria == c.Immaginaria1, ottenuto(c.nome, immaginaria).constData());
     }
-    QVERIFY2(reale == Reale, qPrintable(QString::number(reale, 'g', 17)));
-    QVERIFY2(immaginaria == Immaginaria, qPrintable(QString::number(immaginaria, 'g', 17)));
+    for (const CasoParallelo& c : casiparallelo) {
+        double reale = 7;
+        double immaginaria = 7;
+        Form1::paralleloimpedenze(c.a, c.b, c.c, c.d, reale, immaginaria);
+        QVERIFY2(reale == c.Reale, ottenuto(c.nome, reale).constData());
+        QVERIFY2(immaginaria == c.Immaginaria, ottenuto(c.nome, immaginaria).constData());
+    }
 }
 
 } // namespace quorvin::prova

@@ -1,31 +1,24 @@
 #include "paralleloimpedenze.h"
 
+#include "casiimpedenze.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using quorvin::paralleloimpedenze;
 
-// Each row: two impedances, the sum of their admittances, and the two in
-// parallel, the reciprocal of that sum.
 TEST(ParalleloImpedenze, CombinaDueImpedenze)
 {
-    struct {
-        double a, b, c, d, g, h, reale, immaginaria;
-    } const casi[] = {
-        {2, 0, 2, 0, 1, 0, 1, 0},
-        {100, 0, 0, -100, 0.01, 0.01, 50, -50},
-        {3, 4, 0, 10, 0.12, -0.26, 1.4634146341463414, 3.1707317073170733},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(testing::Message() << c.a << " + j" << c.b << " || " << c.c << " + j" << c.d);
+    for (const auto& c : quorvin::prova::casiparallelo) {
+        SCOPED_TRACE(c.nome);
         double reale = 7;
         double immaginaria = 7;
         const auto somma = paralleloimpedenze(c.a, c.b, c.c, c.d, reale, immaginaria);
         EXPECT_EQ(somma.g, c.g);
         EXPECT_EQ(somma.h, c.h);
-        EXPECT_EQ(reale, c.reale);
-        EXPECT_EQ(immaginaria, c.immaginaria);
+        EXPECT_EQ(reale, c.Reale);
+        EXPECT_EQ(immaginaria, c.Immaginaria);
     }
 }
 

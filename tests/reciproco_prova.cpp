@@ -1,5 +1,7 @@
 #include "reciproco.h"
 
+#include "casiimpedenze.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -8,20 +10,13 @@ using quorvin::reciproco;
 
 TEST(Reciproco, InverteUnaImpedenza)
 {
-    struct {
-        double x, y, reale, immaginaria;
-    } const casi[] = {
-        {3, 4, 0.12, -0.16},
-        {2, 0, 0.5, 0},
-        {0, -10, 0, 0.1},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(testing::Message() << c.x << " + j" << c.y);
+    for (const auto& c : quorvin::prova::casireciproco) {
+        SCOPED_TRACE(c.nome);
         double reale = 7;
         double immaginaria = 7;
         reciproco(c.x, c.y, reale, immaginaria);
-        EXPECT_EQ(reale, c.reale);
-        EXPECT_EQ(immaginaria, c.immaginaria);
+        EXPECT_EQ(reale, c.Reale1);
+        EXPECT_EQ(immaginaria, c.Immaginaria1);
     }
 }
 
