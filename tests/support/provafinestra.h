@@ -19,7 +19,7 @@
 namespace quorvin::prova {
 
 // The six result boxes, in the order the command writes them: L, C, then Re
-// and Im of Zi through the low-pass corrente, then through the high-pass corrente.
+// and Im of Zi through the low-pass form, then through the high-pass form.
 inline const QStringList nomicaselle{QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label7"),
     QStringLiteral("Label11"), QStringLiteral("Label14"), QStringLiteral("Label15")};
 
