@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 #include <string_view>
 
 namespace quorvin::prova {
@@ -30,6 +31,12 @@ consteval const Caso& caso(std::string_view nome)
         }
     }
     return casi[sizeof casi / sizeof casi[0]];
+}
+
+// How GoogleTest prints a row: by its name.
+inline void PrintTo(const Caso& caso, std::ostream* uscita)
+{
+    *uscita << caso.nome;
 }
 
 // The fields' start values and what "Calcola" shows on them.
