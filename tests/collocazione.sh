@@ -7,17 +7,17 @@ set -uo pipefail
 
 [ $# -eq 2 ] || { echo "usage: $0 QUORVIN HELPERS" >&2; exit 2; }
 quorvin=$(realpath "$1")
-helpers=$(realpath "$2")
+aiuti=$(realpath "$2")
 # shellcheck source=helpers/finestra.sh
-source "$helpers"
+source "$aiuti"
 servono xvfb-run xdotool xwininfo xprop openbox timeout || exit 1
 provvisoria
 
 # shellcheck disable=SC2016 # expanded by the shell on the display
-on_display='
+sulloschermo='
 set -u
-source "$helpers"
-if [ "$manager" = openbox ]; then
+source "$aiuti"
+if [ "$gestore" = openbox ]; then
     avviaopenbox /dev/null
 fi
 "$quorvin" 2>"$scratch/program.log" &
@@ -30,7 +30,7 @@ kill "$pid"
 wait "$pid" 2>/dev/null
 exit 0
 '
-export quorvin scratch manager helpers
+export quorvin scratch gestore aiuti
 
 # Screen, QT_SCALE_FACTOR, window manager, then the place of the frame (of
 # the window itself without a manager) and the window's size, in the
@@ -38,39 +38,39 @@ export quorvin scratch manager helpers
 # The window is stored at (100, 116), 789 x 386, which Qt doubles at scale 2:
 # too wide for 1280 pixels, still low enough for 1024 without a frame, and
 # one row too low with openbox's title bar.
-cases=(
+casi=(
     '1280x1024 2 none 0 232 1578 772'
     '1024x600 1 none 100 116 789 386'
     '800x480 1 none 11 94 789 386'
     '1280x1024 2 openbox 0 low 1578 772'
     '1024x600 1 openbox 100 116 789 386'
 )
-failures=0
-for case in "${cases[@]}"; do
-    read -r screen scale manager x y width height <<<"$case"
-    got=$(manager=$manager env -u WAYLAND_DISPLAY -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
+fallimenti=0
+for caso in "${casi[@]}"; do
+    read -r schermo scala gestore x y larghezza altezza <<<"$caso"
+    ottenuto=$(gestore=$gestore env -u WAYLAND_DISPLAY -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scala" \
         XDG_RUNTIME_DIR="$scratch/runtime" \
-        timeout 60 xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" bash -c "$on_display") || {
-        echo "FAIL: $screen at scale $scale: the program did not show its window" >&2
+        timeout 60 xvfb-run -a -s "-screen 0 ${schermo}x24 -nolisten tcp" bash -c "$sulloschermo") || {
+        echo "FAIL: $schermo at scale $scala: the program did not show its window" >&2
         cat "$scratch/program.log" >&2
-        failures=$((failures + 1))
+        fallimenti=$((fallimenti + 1))
         continue
     }
     # shellcheck disable=SC2153 # X, Y, WIDTH, HEIGHT, FRAMEW and FRAMEH come from the display
-    eval "$got"
-    sw=${screen%x*} sh=${screen#*x}
-    [ "$y" = low ] && y=$((sh - FRAMEH))
-    what="$screen at scale $scale, $manager: frame at ($X, $Y), $FRAMEW x $FRAMEH, window $WIDTH x $HEIGHT"
+    eval "$ottenuto"
+    schermol=${schermo%x*} schermoa=${schermo#*x}
+    [ "$y" = low ] && y=$((schermoa - FRAMEH))
+    descrizione="$schermo at scale $scala, $gestore: frame at ($X, $Y), $FRAMEW x $FRAMEH, window $WIDTH x $HEIGHT"
     # Qt places in its own pixels: at scale 2 a frame of an odd width puts
     # the window half a pixel, one of the screen's, off.
-    vicino() { local d=$(($1 - $2)); [ "${d#-}" -le $((scale - 1)) ]; }
-    if [ "$WIDTH $HEIGHT" != "$width $height" ] || ! vicino "$X" "$x" || ! vicino "$Y" "$y" \
-        || [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || { [ $((X + FRAMEW)) -gt "$sw" ] && [ "$FRAMEW" -le "$sw" ]; } \
-        || [ $((Y + FRAMEH)) -gt "$sh" ]; then
-        echo "FAIL: $what; wanted the frame at ($x, $y) and the window $width x $height" >&2
-        failures=$((failures + 1))
+    vicino() { local d=$(($1 - $2)); [ "${d#-}" -le $((scala - 1)) ]; }
+    if [ "$WIDTH $HEIGHT" != "$larghezza $altezza" ] || ! vicino "$X" "$x" || ! vicino "$Y" "$y" \
+        || [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || { [ $((X + FRAMEW)) -gt "$schermol" ] && [ "$FRAMEW" -le "$schermol" ]; } \
+        || [ $((Y + FRAMEH)) -gt "$schermoa" ]; then
+        echo "FAIL: $descrizione; wanted the frame at ($x, $y) and the window $larghezza x $altezza" >&2
+        fallimenti=$((fallimenti + 1))
     else
-        echo "$what"
+        echo "$descrizione"
     fi
 done
-[ "$failures" -eq 0 ] || exit 1
+[ "$fallimenti" -eq 0 ] || exit 1
