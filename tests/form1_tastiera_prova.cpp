@@ -1,3 +1,4 @@
+#include "casi.h"
 #include "provafinestra.h"
 
 #include <QAccessible>
@@ -72,7 +73,7 @@ void Form1Tastiera::invioPremeIlPulsante()
     QCOMPARE(premuto.count(), 1);
     // And the button's own command ran.
     if (nome == QLatin1String("Command1")) {
-        QCOMPARE(etichetta(QStringLiteral("Label3"))->text(), QStringLiteral("112.54E-01"));
+        QCOMPARE(testicaselle(), qtesti(valoriiniziali.caselle));
     } else if (nome == QLatin1String("Command2")) {
         QCOMPARE(testicampi(), (QStringList{QString(), QString(), QString()}));
     } else {
@@ -112,7 +113,7 @@ void Form1Tastiera::invioInUnCampoNonPremeNulla()
     }
     qDeleteAll(premuti);
     QCOMPARE(testicaselle(), QStringList(6));
-    QCOMPARE(testicampi(), (QStringList{"1", "100", "50"}));
+    QCOMPARE(testicampi(), qtesti(valoriiniziali.campi));
     QVERIFY(mostrati().isEmpty());
     QVERIFY(finestra().isVisible());
     QCOMPARE(QApplication::focusWidget(), campo);
