@@ -1,8 +1,10 @@
-# The table of cases, casi.json, written out as C++ for the tests of the
+# The table of cases, casi.json, and the fields' start values from the
+# window's table, disposizione.json, written out as C++ for the tests of the
 # command and of the window: the WebAssembly build of those tests runs where
 # no file can be read. The JSON stays the one source, read by every runner.
 set(casijson "${CMAKE_CURRENT_LIST_DIR}/casi.json")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${casijson}")
+set(disposizionejson "${CMAKE_CURRENT_LIST_DIR}/disposizione.json")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${casijson}" "${disposizionejson}")
 file(READ "${casijson}" json)
 
 # Raw literals: the texts go in byte for byte, whatever they hold.
@@ -38,4 +40,23 @@ endforeach()
 # Rewritten only when it changes, so that a new configure rebuilds nothing.
 file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/casi.inc.nuovo" "${testo}")
 configure_file("${CMAKE_CURRENT_BINARY_DIR}/casi.inc.nuovo" "${CMAKE_CURRENT_BINARY_DIR}/support/casi.inc" COPYONLY)
+
+# The texts of Text1, Text2 and Text3 at start, in that order.
+file(READ "${disposizionejson}" json)
+string(JSON numerocontrolli LENGTH "${json}" controlli)
+math(EXPR ultimo "${numerocontrolli} - 1")
+set(testo "// Written by tests/support/casi.cmake from disposizione.json.\n")
+foreach(campo IN ITEMS Text1 Text2 Text3)
+    set(trovato "")
+    foreach(k RANGE ${ultimo})
+        string(JSON nome GET "${json}" controlli ${k} nome)
+        if(nome STREQUAL campo)
+            string(JSON trovato GET "${json}" controlli ${k} testo)
+        endif()
+    endforeach()
+    string(APPEND testo "R\"caso(${trovato})caso\",\n")
+endforeach()
+file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/campiiniziali.inc.nuovo" "${testo}")
+configure_file("${CMAKE_CURRENT_BINARY_DIR}/campiiniziali.inc.nuovo"
+    "${CMAKE_CURRENT_BINARY_DIR}/support/campiiniziali.inc" COPYONLY)
 target_include_directories(quorvin_supportoprove INTERFACE "${CMAKE_CURRENT_BINARY_DIR}/support")

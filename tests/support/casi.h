@@ -22,24 +22,30 @@ inline constexpr Caso casi[] = {
 #include "casi.inc"
 };
 
-// The row of that name, which must exist.
-consteval const Caso& caso(std::string_view nome)
-{
-    for (const Caso& c : casi) {
-        if (c.nome == nome) {
-            return c;
-        }
-    }
-    return casi[sizeof casi / sizeof casi[0]];
-}
-
 // How GoogleTest prints a row: by its name.
 inline void PrintTo(const Caso& caso, std::ostream* uscita)
 {
     *uscita << caso.nome;
 }
 
-// The fields' start values and what "Calcola" shows on them.
-inline constexpr const Caso& valoriiniziali = caso("valori iniziali");
+// The fields' start values, as the window's table, disposizione.json, has
+// them.
+inline constexpr std::array<std::string_view, 3> campiiniziali = {
+#include "campiiniziali.inc"
+};
+
+// The case on the start values, which must be in the table: what "Calcola"
+// shows on them.
+consteval const Caso& casoiniziale()
+{
+    for (const Caso& c : casi) {
+        if (c.campi == campiiniziali) {
+            return c;
+        }
+    }
+    return casi[sizeof casi / sizeof casi[0]];
+}
+
+inline constexpr const Caso& valoriiniziali = casoiniziale();
 
 } // namespace quorvin::prova
