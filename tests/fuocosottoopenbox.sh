@@ -9,18 +9,18 @@ set -uo pipefail
 
 [ $# -eq 2 ] || { echo "usage: $0 QUORVIN HELPERS" >&2; exit 2; }
 quorvin=$(realpath "$1")
-helpers=$(realpath "$2")
+aiuti=$(realpath "$2")
 # shellcheck source=helpers/finestra.sh
-source "$helpers"
+source "$aiuti"
 servono xvfb-run openbox xdotool xprop xwininfo import convert timeout python3 || exit 1
 provvisoria
 
 # shellcheck disable=SC2016 # expanded by the shell on the display
-on_display='
+sulloschermo='
 set -u
-source "$helpers"
-failures=0
-fallisci() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$aiuti"
+fallimenti=0
+fallisci() { echo "FAIL: $*" >&2; fallimenti=$((fallimenti + 1)); }
 
 avviaopenbox "$scratch/openbox.log"
 
@@ -29,26 +29,26 @@ pid=$!
 attendifinestra "$pid" 20 || exit 1
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 sleep 0.5
-active=$(xprop -root _NET_ACTIVE_WINDOW | sed "s/.*# //")
-[ "$((active))" -eq "$win" ] || fallisci "the window is not the active one (active: $active)"
+attiva=$(xprop -root _NET_ACTIVE_WINDOW | sed "s/.*# //")
+[ "$((attiva))" -eq "$win" ] || fallisci "the window is not the active one (active: $attiva)"
 
-actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
-grep -q MAXIMIZE <<<"$actions" && fallisci "the window can be maximised: $actions"
-grep -q CLOSE <<<"$actions" || fallisci "the window cannot be closed: $actions"
+azioni=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
+grep -q MAXIMIZE <<<"$azioni" && fallisci "the window can be maximised: $azioni"
+grep -q CLOSE <<<"$azioni" || fallisci "the window cannot be closed: $azioni"
 
 geometriafinestra
-left=$LEFT right=$RIGHT top=$TOP bottom=$BOTTOM
-[ $((X - left)) -ge 0 ] && [ $((Y - top)) -ge 0 ] \
-    && [ $((X + WIDTH + right)) -le "$screen_width" ] && [ $((Y + HEIGHT + bottom)) -le "$screen_height" ] \
-    || fallisci "the frame ($((X - left)), $((Y - top))), $((WIDTH + left + right)) x $((HEIGHT + top + bottom)) is not wholly on the screen"
+sinistra=$LEFT destra=$RIGHT alto=$TOP basso=$BOTTOM
+[ $((X - sinistra)) -ge 0 ] && [ $((Y - alto)) -ge 0 ] \
+    && [ $((X + WIDTH + destra)) -le "$larghezzaschermo" ] && [ $((Y + HEIGHT + basso)) -le "$altezzaschermo" ] \
+    || fallisci "the frame ($((X - sinistra)), $((Y - alto))), $((WIDTH + sinistra + destra)) x $((HEIGHT + alto + basso)) is not wholly on the screen"
 
 # Openbox maximises on a double click on the title bar: nothing must change.
-before="$X $Y $WIDTH $HEIGHT"
-xdotool mousemove $((X + WIDTH / 2)) $((Y - top / 2)) click --repeat 2 --delay 80 1
+prima="$X $Y $WIDTH $HEIGHT"
+xdotool mousemove $((X + WIDTH / 2)) $((Y - alto / 2)) click --repeat 2 --delay 80 1
 sleep 0.5
 xdotool mousemove 0 0
 geometriafinestra
-[ "$X $Y $WIDTH $HEIGHT" = "$before" ] || fallisci "a double click on the title bar made ($before) into ($X $Y $WIDTH $HEIGHT)"
+[ "$X $Y $WIDTH $HEIGHT" = "$prima" ] || fallisci "a double click on the title bar made ($prima) into ($X $Y $WIDTH $HEIGHT)"
 xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED && fallisci "the window is maximised"
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 
@@ -63,22 +63,22 @@ contrasto() { # "r g b" "r g b": the WCAG contrast ratio
 }
 
 # The controls in tab order, and round to the first again.
-order=(Command1 Text1 Text2 Text3 Command2 Command3 Command1)
-for step in "${!order[@]}"; do
-    name=${order[$step]}
-    read -r cx cy cw ch <<<"$(postocontrollo "$name")"
+ordine=(Command1 Text1 Text2 Text3 Command2 Command3 Command1)
+for passo in "${!ordine[@]}"; do
+    nome=${ordine[$passo]}
+    read -r cx cy cl ca <<<"$(postocontrollo "$nome")"
     import -window root "$scratch/shot.png"
-    mx=$((X + cx + cw / 2))
-    ring=$(colorepunto "$scratch/shot.png" "$mx" $((Y + cy - 1)))
-    background=$(colorepunto "$scratch/shot.png" "$mx" $((Y + cy - 4)))
-    face=$(colorepunto "$scratch/shot.png" "$mx" $((Y + cy + 4)))
-    against_background=$(contrasto "$ring" "$background")
-    against_face=$(contrasto "$ring" "$face")
-    echo "focus on $name: ring $ring, $against_background:1 against the background ($background), $against_face:1 against the control ($face)"
-    [ "$background" = "0 128 128" ] || fallisci "$name: the background above it is $background, not teal"
-    awk -v c="$against_background" -v d="$against_face" "BEGIN { exit !(c >= 3 && d >= 3) }" \
-        || fallisci "$name: the focus ring does not stand out by 3:1"
-    if [ "$step" -lt $((${#order[@]} - 1)) ]; then
+    mx=$((X + cx + cl / 2))
+    anello=$(colorepunto "$scratch/shot.png" "$mx" $((Y + cy - 1)))
+    sfondo=$(colorepunto "$scratch/shot.png" "$mx" $((Y + cy - 4)))
+    faccia=$(colorepunto "$scratch/shot.png" "$mx" $((Y + cy + 4)))
+    controsfondo=$(contrasto "$anello" "$sfondo")
+    controfaccia=$(contrasto "$anello" "$faccia")
+    echo "focus on $nome: ring $anello, $controsfondo:1 against the background ($sfondo), $controfaccia:1 against the control ($faccia)"
+    [ "$sfondo" = "0 128 128" ] || fallisci "$nome: the background above it is $sfondo, not teal"
+    awk -v c="$controsfondo" -v d="$controfaccia" "BEGIN { exit !(c >= 3 && d >= 3) }" \
+        || fallisci "$nome: the focus ring does not stand out by 3:1"
+    if [ "$passo" -lt $((${#ordine[@]} - 1)) ]; then
         xdotool key --window "$win" Tab
         sleep 0.3
     fi
@@ -86,11 +86,11 @@ done
 
 kill "$pid"
 wait "$pid" 2>/dev/null
-[ "$failures" -eq 0 ]
+[ "$fallimenti" -eq 0 ]
 '
-export quorvin helpers scratch screen_width=1024 screen_height=600
+export quorvin aiuti scratch larghezzaschermo=1024 altezzaschermo=600
 if ! env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR XDG_RUNTIME_DIR="$scratch/runtime" \
-    timeout 120 xvfb-run -a -s "-screen 0 1024x600x24 -nolisten tcp" bash -c "$on_display"; then
+    timeout 120 xvfb-run -a -s "-screen 0 1024x600x24 -nolisten tcp" bash -c "$sulloschermo"; then
     cat "$scratch/program.log" >&2
     echo "fuocosottoopenbox: FAIL" >&2
     exit 1
