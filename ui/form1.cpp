@@ -10,6 +10,7 @@
 #include "paralleloimpedenze.h"
 #include "premiconinvio.h"
 #include "reciproco.h"
+#include "storialimitata.h"
 #include "versione.h"
 
 #include <QApplication>
@@ -94,6 +95,9 @@ Form1::Form1(QWidget* genitore)
     }
     new CorniceFuoco(this);
     new CaselleRisultato(caselle(), this);
+    for (QLineEdit* dato : {ui->Text1, ui->Text2, ui->Text3}) {
+        new StoriaLimitata(dato);
+    }
     ui->Command1->setFocus();
 }
 
