@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program as a shell user meets it: --help, --version, a wrong command
-# line, no display at all, Qt's own options, and the manual page.
+# line, no display or platform to open the window on, a scale factor that
+# cannot give a window, Qt's own options, and the manual page.
 #
 #   tests/rigadicomando.sh QUORVIN VERSION MANPAGE HELPERS
 set -uo pipefail
@@ -54,7 +55,16 @@ for aiuto in --help -h; do
         || fallisci "$aiuto: the usage does not start with \"$primarigauso\""
     grep -q -- '-h, --help' "$scratch/aiuto$aiuto.out" || fallisci "$aiuto: the usage does not list -h, --help"
     grep -q -- '-v, --version' "$scratch/aiuto$aiuto.out" || fallisci "$aiuto: the usage does not list -v, --version"
+    # From a build tree, the page beside it, which man does not know yet.
+    [ "$(tail -n1 "$scratch/aiuto$aiuto.out")" = "  man -l $(realpath "$paginaman")" ] \
+        || fallisci "$aiuto: the usage ends with \"$(tail -n1 "$scratch/aiuto$aiuto.out")\", not the build's own page"
 done
+# Anywhere else, the installed page.
+mkdir "$scratch/bin"
+cp "$quorvin" "$scratch/bin/quorvin"
+env -i PATH="$PATH" "$scratch/bin/quorvin" --help >"$scratch/altrove.out"
+[ "$(tail -n1 "$scratch/altrove.out")" = "  man quorvin" ] \
+    || fallisci "--help away from a build ends with \"$(tail -n1 "$scratch/altrove.out")\", not \"  man quorvin\""
 
 for opzione in --version -v; do
     esegui "versione$opzione" -- "$opzione"
@@ -83,20 +93,75 @@ for caso in "${sbagliate[@]}"; do
     grep -qxF "$primarigauso" "$scratch/sbagliata.err" || fallisci "$argomenti: no usage after the error"
 done
 
-# No display of any kind, and one that is named but cannot be reached.
-rigasenzaschermo='quorvin: impossibile aprire la finestra: serve una sessione grafica (X11 o Wayland)'
-senzaschermo() { # NAME
-    statoatteso "no display ($1)" 1
-    flussovuoto senzaschermo out
-    [ "$(cat "$scratch/senzaschermo.err")" = "$rigasenzaschermo" ] \
-        || fallisci "no display ($1): stderr is \"$(cat "$scratch/senzaschermo.err")\", not the one line \"$rigasenzaschermo\""
+# No display of any kind, one that is named but cannot be reached, and a
+# platform that is not there or has no screen: one line that says which.
+# A missing platform is named as such even where no display would answer.
+unariga() { # CASE LINE
+    statoatteso "$1" 1
+    flussovuoto nonsiapre out
+    [ "$(cat "$scratch/nonsiapre.err")" = "$2" ] \
+        || fallisci "$1: stderr is \"$(cat "$scratch/nonsiapre.err")\", not the one line \"$2\""
 }
-esegui senzaschermo --
-senzaschermo none
-esegui senzaschermo DISPLAY=:9999 --
-senzaschermo 'DISPLAY=:9999'
-esegui senzaschermo -- -platform xcb -display :9999
-senzaschermo '-platform xcb -display :9999'
+nonsiapre='quorvin: impossibile aprire la finestra:'
+senzasessione="$nonsiapre serve una sessione grafica (X11 o Wayland)"
+irraggiungibile="$nonsiapre il display :9999 non è raggiungibile"
+esegui nonsiapre --
+unariga 'no display' "$senzasessione"
+esegui nonsiapre DISPLAY=:9999 --
+unariga 'DISPLAY=:9999' "$irraggiungibile"
+esegui nonsiapre -- -platform xcb -display :9999
+unariga '-platform xcb -display :9999' "$irraggiungibile"
+esegui nonsiapre -- -platform 'linuxfb:fb=/nonexistent'
+unariga '-platform linuxfb:fb=/nonexistent' "$nonsiapre la piattaforma grafica \"linuxfb\" non ha schermi"
+
+# The list of those that are there is Qt's, and holds at least these two.
+piattaformamancante() { # CASE NAME
+    statoatteso "$1" 1
+    flussovuoto nonsiapre out
+    local riga
+    riga=$(cat "$scratch/nonsiapre.err")
+    case $riga in
+        "$nonsiapre la piattaforma grafica \"$2\" non è installata (disponibili: "*")") ;;
+        *) fallisci "$1: stderr is \"$riga\", not the one line naming the platform \"$2\" as missing" ;;
+    esac
+    grep -q 'disponibili: .*offscreen' <<<"$riga" || fallisci "$1: offscreen is not among the platforms listed"
+    grep -q 'disponibili: .*xcb' <<<"$riga" || fallisci "$1: xcb is not among the platforms listed"
+}
+esegui nonsiapre QT_QPA_PLATFORM=nonexistent --
+piattaformamancante 'QT_QPA_PLATFORM=nonexistent' nonexistent
+esegui nonsiapre QT_QPA_PLATFORM=nonexistent DISPLAY=:9999 --
+piattaformamancante 'QT_QPA_PLATFORM=nonexistent DISPLAY=:9999' nonexistent
+esegui nonsiapre QT_QPA_PLATFORM=xcb -- -platform nonexistent
+piattaformamancante '-platform nonexistent over QT_QPA_PLATFORM=xcb' nonexistent
+esegui nonsiapre 'QT_QPA_PLATFORM=prima;seconda' --
+piattaformamancante 'QT_QPA_PLATFORM=prima;seconda' 'prima;seconda'
+
+# A scale factor that cannot give a usable window is set aside with one line
+# and the window opens all the same; a usable one says nothing. All at once,
+# each still running after a few seconds, on the offscreen platform.
+ignorate=(0 -1 1e9 nan inf abc 0.2 16.5)
+accettate=(0.25 1 2.5 16)
+declare -A processi
+for scala in "${ignorate[@]}" "${accettate[@]}"; do
+    env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" QT_SCALE_FACTOR="$scala" \
+        timeout 4 "$quorvin" -platform offscreen >"$scratch/scala$scala.out" 2>"$scratch/scala$scala.err" &
+    processi[$scala]=$!
+done
+for scala in "${ignorate[@]}" "${accettate[@]}"; do
+    wait "${processi[$scala]}"
+    stato=$?
+    [ "$stato" -eq 124 ] \
+        || fallisci "QT_SCALE_FACTOR=$scala: the program ended with status $stato: $(head -c 400 "$scratch/scala$scala.err")"
+done
+for scala in "${ignorate[@]}"; do
+    riga="quorvin: si ignora QT_SCALE_FACTOR=$scala: il fattore di scala va da 0.25 a 16"
+    [ "$(grep '^quorvin:' "$scratch/scala$scala.err")" = "$riga" ] \
+        || fallisci "QT_SCALE_FACTOR=$scala: stderr is \"$(cat "$scratch/scala$scala.err")\", without the one line \"$riga\""
+done
+for scala in "${accettate[@]}"; do
+    ! grep -q '^quorvin:' "$scratch/scala$scala.err" \
+        || fallisci "QT_SCALE_FACTOR=$scala: unexpected line \"$(grep '^quorvin:' "$scratch/scala$scala.err")\""
+done
 
 # Qt's own options still reach Qt: with no display at all, -platform alone
 # opens the window, and the others are taken with it. Still running after a

@@ -5,12 +5,13 @@
 #include "form1.h"
 #include "leggiopzioni.h"
 #include "mostrafinestra.h"
+#include "paginamanuale.h"
 #include "rispondiopzioni.h"
 #include "versione.h"
 
 #include <QApplication>
 
-#include <iostream>
+#include <cstdio>
 
 namespace quorvin {
 
@@ -18,7 +19,7 @@ int avvia(int argc, char* argv[], void (*primadimostrare)(QWidget&))
 {
     const Opzioni opzioni = leggiopzioni(argc, argv);
     if (opzioni.richiesta != Richiesta::finestra) {
-        return rispondiopzioni(opzioni, versione, std::cout, std::cerr);
+        return rispondiopzioni(opzioni, versione, paginamanuale(), stdout, stderr);
     }
     const std::unique_ptr<QApplication> applicazione = apriapplicazione(argc, argv);
     caricatraduzione(*applicazione);

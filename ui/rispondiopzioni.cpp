@@ -1,7 +1,5 @@
 #include "rispondiopzioni.h"
 
-#include <ostream>
-
 namespace quorvin {
 
 namespace {
@@ -15,25 +13,48 @@ constexpr std::string_view uso = "Uso: quorvin [OPZIONE...]\n"
                                  "  -v, --version   mostra la versione ed esce\n"
                                  "\n"
                                  "Valgono anche le opzioni comuni di Qt, fra cui -platform NOME, -style NOME\n"
-                                 "e -display SCHERMO. Per il resto: man quorvin\n";
+                                 "e -display SCHERMO. Per il resto, il manuale:\n";
+
+// Plain stdio: the program has no other use for iostreams, whose set-up
+// would cost every start.
+void scrivi(std::FILE* dove, std::string_view testo)
+{
+    std::fwrite(testo.data(), 1, testo.size(), dove);
+}
+
+void scriviuso(std::FILE* dove, std::string_view manuale)
+{
+    scrivi(dove, uso);
+    scrivi(dove, "  ");
+    scrivi(dove, manuale);
+    scrivi(dove, "\n");
+    std::fflush(dove);
+}
 
 } // namespace
 
-int rispondiopzioni(const Opzioni& opzioni, std::string_view versione, std::ostream& uscita, std::ostream& errori)
+int rispondiopzioni(
+    const Opzioni& opzioni, std::string_view versione, std::string_view manuale, std::FILE* uscita, std::FILE* errori)
 {
     switch (opzioni.richiesta) {
     case Richiesta::aiuto:
-        uscita << uso << std::flush;
+        scriviuso(uscita, manuale);
         return 0;
     case Richiesta::versione:
-        uscita << "quorvin " << versione << '\n' << std::flush;
+        scrivi(uscita, "quorvin ");
+        scrivi(uscita, versione);
+        scrivi(uscita, "\n");
+        std::fflush(uscita);
         return 0;
     case Richiesta::finestra:
         return 0;
     case Richiesta::errore:
         break;
     }
-    errori << "quorvin: " << opzioni.errore << "\n\n" << uso << std::flush;
+    scrivi(errori, "quorvin: ");
+    scrivi(errori, opzioni.errore);
+    scrivi(errori, "\n\n");
+    scriviuso(errori, manuale);
     return 2;
 }
 

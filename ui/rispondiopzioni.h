@@ -2,7 +2,7 @@
 
 #include "leggiopzioni.h"
 
-#include <iosfwd>
+#include <cstdio>
 #include <string_view>
 
 namespace quorvin {
@@ -10,7 +10,9 @@ namespace quorvin {
 // Answers a command line that asks for something other than the window
 // (the usage or the version on uscita, or the error and the usage on
 // errori) and returns the exit status: 0, or 2 for a command line in error.
+// The usage ends with `manuale`, the command that shows the manual page.
 // For the window itself it prints nothing and returns 0.
-int rispondiopzioni(const Opzioni& opzioni, std::string_view versione, std::ostream& uscita, std::ostream& errori);
+int rispondiopzioni(
+    const Opzioni& opzioni, std::string_view versione, std::string_view manuale, std::FILE* uscita, std::FILE* errori);
 
 } // namespace quorvin
