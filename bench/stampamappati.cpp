@@ -1,8 +1,11 @@
 #include "stampamappati.h"
 
+#include <unistd.h>
+
+#include <array>
 #include <cstdio>
 #include <fstream>
-#include <set>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -10,9 +13,14 @@ namespace quorvin::prova {
 
 namespace {
 
+bool finisce(const std::string& testo, const std::string& fine)
+{
+    return testo.size() > fine.size() && testo.compare(testo.size() - fine.size(), fine.size(), fine) == 0;
+}
+
 // A font is known by its extension, a plugin by Qt's plugin tree, Qt's
-// translated texts by theirs; everything else (libc, caches, the heap) is
-// left out.
+// translated texts by theirs, the window's shared image by its memory file;
+// the rest is summed by kind.
 const char* genere(const std::string& percorso)
 {
     if (percorso.find("/plugins/") != std::string::npos) {
@@ -21,12 +29,15 @@ const char* genere(const std::string& percorso)
     if (percorso.find("/libQt6") != std::string::npos) {
         return "qt";
     }
-    if (percorso.size() > 3 && percorso.compare(percorso.size() - 3, 3, ".qm") == 0) {
+    // The window's image, shared with the X server.
+    if (percorso.rfind("/memfd:", 0) == 0 || percorso.rfind("/SYSV", 0) == 0) {
+        return "shm";
+    }
+    if (finisce(percorso, ".qm")) {
         return "testi";
     }
     for (const char* estensione : {".ttf", ".otf", ".ttc", ".pfb", ".pcf", ".pcf.gz"}) {
-        const std::string e = estensione;
-        if (percorso.size() > e.size() && percorso.compare(percorso.size() - e.size(), e.size(), e) == 0) {
+        if (finisce(percorso, estensione)) {
             return "font";
         }
     }
@@ -37,23 +48,47 @@ const char* genere(const std::string& percorso)
 
 void stampamappati()
 {
-    std::ifstream mappe("/proc/self/maps");
-    std::set<std::pair<std::string, std::string>> visti;
+    std::array<char, 4096> eseguibile{};
+    const ssize_t lunghezza = readlink("/proc/self/exe", eseguibile.data(), eseguibile.size() - 1);
+    const std::string programma(eseguibile.data(), lunghezza > 0 ? static_cast<std::size_t>(lunghezza) : 0);
+
+    std::ifstream mappe("/proc/self/smaps");
+    std::map<std::pair<std::string, std::string>, long> visti;
+    long proprio = 0;
+    long librerie = 0;
+    long anonimi = 0;
+    long totale = 0;
+    std::string percorso;
     std::string riga;
     while (std::getline(mappe, riga)) {
-        // address perms offset dev inode path: the path is all from the first '/'.
-        const std::size_t barra = riga.find('/');
-        if (barra == std::string::npos) {
+        // A mapping's first line: address perms offset dev inode [path].
+        if (riga.find('-') < riga.find(' ') && riga.find(':') > riga.find(' ')) {
+            const std::size_t barra = riga.find('/');
+            percorso = barra == std::string::npos ? std::string() : riga.substr(barra);
             continue;
         }
-        const std::string percorso = riga.substr(barra);
-        if (const char* g = genere(percorso)) {
-            visti.emplace(g, percorso);
+        long kib = 0;
+        if (std::sscanf(riga.c_str(), "Rss: %ld kB", &kib) != 1) {
+            continue;
+        }
+        totale += kib;
+        if (const char* g = percorso.empty() ? nullptr : genere(percorso)) {
+            visti[{g, percorso}] += kib;
+        } else if (percorso.empty()) {
+            anonimi += kib;
+        } else if (percorso == programma) {
+            proprio += kib;
+        } else {
+            librerie += kib;
         }
     }
-    for (const auto& [g, percorso] : visti) {
-        std::printf("%-6s %s\n", g.c_str(), percorso.c_str());
+    for (const auto& [chiave, kib] : visti) {
+        std::printf("%-6s %6ld KiB  %s\n", chiave.first.c_str(), kib, chiave.second.c_str());
     }
+    std::printf("%-6s %6ld KiB  %s\n", "self", proprio, "the program's own file");
+    std::printf("%-6s %6ld KiB  %s\n", "lib", librerie, "every other library and file");
+    std::printf("%-6s %6ld KiB  %s\n", "anon", anonimi, "heap, stack and anonymous mappings");
+    std::printf("%-6s %6ld KiB  %s\n", "total", totale, "resident now");
     std::fflush(stdout);
 }
 
