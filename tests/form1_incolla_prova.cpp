@@ -123,7 +123,9 @@ void Form1Incolla::digitazioneLungaTieneCursoreEAnnulla()
     QTest::keyClick(f, Qt::Key_Home);
     QString atteso = lungo;
     for (int i = 0; i < 100; ++i) {
-        const QChar cifra = QLatin1Char(i % 2 == 0 ? '8' : '9');
+        // A digit like the text's own, half the time, where only the cursor
+        // says where it went in.
+        const QChar cifra = QLatin1Char(i % 2 == 0 ? '8' : '5');
         QTest::keyClick(f, cifra.toLatin1());
         atteso.insert(i, cifra);
         QCOMPARE(f->cursorPosition(), i + 1);
