@@ -77,40 +77,43 @@ void Form1Incolla::milleIncollatureNonFannoCrescereLaMemoria()
 
 void Form1Incolla::annullaDopoOgniIncollatura_data()
 {
+    // What each Ctrl+Z leaves, as the number of pastes it shows: 0 is the
+    // field's text before the first.
     QTest::addColumn<QStringList>("incollati");
-    QTest::addColumn<QString>("dopoilprimoannulla");
-    QTest::addColumn<QString>("dopoilsecondoannulla");
+    QTest::addColumn<int>("dopoilprimoannulla");
+    QTest::addColumn<int>("dopoilsecondoannulla");
     const QString a(massimo, QLatin1Char('1'));
     const QString b(massimo, QLatin1Char('2'));
     const QString c(massimo, QLatin1Char('3'));
     // Short pastes keep the whole history, as in any line edit.
-    QTest::newRow("brevi") << QStringList{"2", "3e5", "4.5"} << QStringLiteral("3e5") << QStringLiteral("2");
+    QTest::newRow("brevi") << QStringList{"2", "3e5", "4.5"} << 2 << 1;
     // A long paste is undone; the history before it goes once it is long.
-    QTest::newRow("uno-lungo") << QStringList{a} << QStringLiteral("1") << QStringLiteral("1");
-    QTest::newRow("tre-lunghi") << QStringList{a, b, c} << b << b;
-    QTest::newRow("lo-stesso-tre-volte") << QStringList{a, a, a} << a << a;
-    QTest::newRow("breve-dopo-lunghi") << QStringList{a, b, "5"} << b << b;
+    QTest::newRow("uno lungo") << QStringList{a} << 0 << 0;
+    QTest::newRow("tre lunghi") << QStringList{a, b, c} << 2 << 2;
+    QTest::newRow("lo stesso tre volte") << QStringList{a, a, a} << 2 << 2;
+    QTest::newRow("breve dopo lunghi") << QStringList{a, b, "5"} << 2 << 2;
     // What passes the limit is cut there, and undone whole.
-    QTest::newRow("oltre-il-limite") << QStringList{QString(massimo + 100, QLatin1Char('4'))} << QStringLiteral("1")
-                                     << QStringLiteral("1");
+    QTest::newRow("oltre il limite") << QStringList{QString(massimo + 100, QLatin1Char('4'))} << 0 << 0;
 }
 
 void Form1Incolla::annullaDopoOgniIncollatura()
 {
     QFETCH(QStringList, incollati);
-    QFETCH(QString, dopoilprimoannulla);
-    QFETCH(QString, dopoilsecondoannulla);
+    QFETCH(int, dopoilprimoannulla);
+    QFETCH(int, dopoilsecondoannulla);
     QVERIFY(attiva());
+    QStringList tenuti{campo(QStringLiteral("Text1"))->text()};
     QLineEdit* f = nullptr;
     for (const QString& testo : incollati) {
         f = incolla(testo);
-        QCOMPARE(f->text(), testo.left(massimo));
+        tenuti << testo.left(massimo);
+        QCOMPARE(f->text(), tenuti.back());
         QCOMPARE(f->cursorPosition(), f->text().size());
     }
     premi(f, Qt::Key_Z);
-    QCOMPARE(f->text(), dopoilprimoannulla);
+    QCOMPARE(f->text(), tenuti[dopoilprimoannulla]);
     premi(f, Qt::Key_Z);
-    QCOMPARE(f->text(), dopoilsecondoannulla);
+    QCOMPARE(f->text(), tenuti[dopoilsecondoannulla]);
 }
 
 void Form1Incolla::digitazioneLungaTieneCursoreEAnnulla()
