@@ -7,44 +7,44 @@
 # the window against.
 tabellafinestra=$(realpath -m "$(dirname "${BASH_SOURCE[0]}")/../tests/support/disposizione.json")
 
-# attendifinestra PID SECONDS: sets `win` to the id of the visible window
+# attendifinestra PID SECONDS: sets `finestra` to the id of the visible window
 # named "Quorvin" once it appears; fails if the program ends first or the
 # window does not appear in time (the program is then stopped). Not to be
 # called in a subshell: only the shell that started the program can wait.
 attendifinestra() {
-    local pid=$1 limite=$(($2 + SECONDS))
-    win=
-    until [ -n "$win" ]; do
-        if ! kill -0 "$pid" 2>/dev/null; then
+    local processo=$1 limite=$(($2 + SECONDS))
+    finestra=
+    until [ -n "$finestra" ]; do
+        if ! kill -0 "$processo" 2>/dev/null; then
             local stato=0
-            wait "$pid" || stato=$?
+            wait "$processo" || stato=$?
             echo "the program ended with status $stato before it showed a window" >&2
             return 1
         fi
         if [ "$SECONDS" -ge "$limite" ]; then
-            kill "$pid"
+            kill "$processo"
             echo "no visible window named \"Quorvin\" within $2 s" >&2
             return 1
         fi
         sleep 0.2
-        win=$(xdotool search --onlyvisible --name '^Quorvin$' 2>/dev/null | head -n1) || win=
+        finestra=$(xdotool search --onlyvisible --name '^Quorvin$' 2>/dev/null | head -n1) || finestra=
     done
 }
 
 # attenditermine PID SECONDS: waits for the program to end by itself and
 # fails unless it does so in time with status 0 (it is killed otherwise).
 attenditermine() {
-    local pid=$1 limite=$(($2 + SECONDS))
-    while kill -0 "$pid" 2>/dev/null; do
+    local processo=$1 limite=$(($2 + SECONDS))
+    while kill -0 "$processo" 2>/dev/null; do
         if [ "$SECONDS" -ge "$limite" ]; then
-            kill -9 "$pid"
+            kill -9 "$processo"
             echo "the program still runs $2 s later" >&2
             return 1
         fi
         sleep 0.2
     done
     local stato=0
-    wait "$pid" || stato=$?
+    wait "$processo" || stato=$?
     if [ "$stato" -ne 0 ]; then
         echo "the program ended with status $stato" >&2
         return 1
@@ -89,26 +89,27 @@ avviaopenbox() {
     done
 }
 
-# geometriafinestra: sets X, Y, WIDTH and HEIGHT to where the window `win`
-# lies on the root, its frame aside (xwininfo, not xdotool, which counts the
-# frame twice under a reparenting manager), and LEFT, RIGHT, TOP and BOTTOM
-# to what a window manager's frame adds around it (0 without one).
-# shellcheck disable=SC2034 # X, Y, WIDTH and HEIGHT are for the caller
+# geometriafinestra: sets x, y, larghezza and altezza to where the window
+# `finestra` lies on the root, its frame aside (xwininfo, not xdotool, which
+# counts the frame twice under a reparenting manager), and sinistra, destra,
+# alto and basso to what a window manager's frame adds around it (0 without
+# one).
+# shellcheck disable=SC2034 # for the caller
 geometriafinestra() {
-    local info
-    info=$(xwininfo -id "$win")
-    X=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
-    Y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
-    WIDTH=$(sed -n "s/.*Width: *//p" <<<"$info")
-    HEIGHT=$(sed -n "s/.*Height: *//p" <<<"$info")
-    read -r LEFT RIGHT TOP BOTTOM < <(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n "s/.*= //; s/,//gp")
-    LEFT=${LEFT:-0} RIGHT=${RIGHT:-0} TOP=${TOP:-0} BOTTOM=${BOTTOM:-0}
+    local informazioni
+    informazioni=$(xwininfo -id "$finestra")
+    x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$informazioni")
+    y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$informazioni")
+    larghezza=$(sed -n "s/.*Width: *//p" <<<"$informazioni")
+    altezza=$(sed -n "s/.*Height: *//p" <<<"$informazioni")
+    read -r sinistra destra alto basso < <(xprop -id "$finestra" _NET_FRAME_EXTENTS 2>/dev/null | sed -n "s/.*= //; s/,//gp")
+    sinistra=${sinistra:-0} destra=${destra:-0} alto=${alto:-0} basso=${basso:-0}
 }
 
-# provvisoria: sets `scratch` to a new folder, removed when the script ends,
-# holding `runtime`, a private runtime folder for Qt.
+# provvisoria: sets `provvisoria` to a new folder, removed when the script
+# ends, holding `runtime`, a private runtime folder for Qt.
 provvisoria() {
-    scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorvin.XXXXXX")
-    trap 'rm -rf "$scratch"' EXIT
-    mkdir -m 700 "$scratch/runtime"
+    provvisoria=$(mktemp -d "${TMPDIR:-/tmp}/quorvin.XXXXXX")
+    trap 'rm -rf "$provvisoria"' EXIT
+    mkdir -m 700 "$provvisoria/runtime"
 }

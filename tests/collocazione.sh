@@ -20,17 +20,18 @@ source "$aiuti"
 if [ "$gestore" = openbox ]; then
     avviaopenbox /dev/null
 fi
-"$quorvin" 2>"$scratch/program.log" &
-pid=$!
-attendifinestra "$pid" 20 || exit 1
+"$quorvin" 2>"$provvisoria/program.log" &
+processo=$!
+attendifinestra "$processo" 20 || exit 1
 sleep 0.5 # a late move would show by now
 geometriafinestra
-echo "X=$((X - LEFT)) Y=$((Y - TOP)) WIDTH=$WIDTH HEIGHT=$HEIGHT FRAMEW=$((WIDTH + LEFT + RIGHT)) FRAMEH=$((HEIGHT + TOP + BOTTOM))"
-kill "$pid"
-wait "$pid" 2>/dev/null
+# x y of the frame, width and height of the window, then of the frame
+echo "$((x - sinistra)) $((y - alto)) $larghezza $altezza $((larghezza + sinistra + destra)) $((altezza + alto + basso))"
+kill "$processo"
+wait "$processo" 2>/dev/null
 exit 0
 '
-export quorvin scratch gestore aiuti
+export quorvin provvisoria gestore aiuti
 
 # Screen, QT_SCALE_FACTOR, window manager, then the place of the frame (of
 # the window itself without a manager) and the window's size, in the
@@ -49,24 +50,24 @@ fallimenti=0
 for caso in "${casi[@]}"; do
     read -r schermo scala gestore x y larghezza altezza <<<"$caso"
     ottenuto=$(gestore=$gestore env -u WAYLAND_DISPLAY -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scala" \
-        XDG_RUNTIME_DIR="$scratch/runtime" \
+        XDG_RUNTIME_DIR="$provvisoria/runtime" \
         timeout 60 xvfb-run -a -s "-screen 0 ${schermo}x24 -nolisten tcp" bash -c "$sulloschermo") || {
         echo "FAIL: $schermo at scale $scala: the program did not show its window" >&2
-        cat "$scratch/program.log" >&2
+        cat "$provvisoria/program.log" >&2
         fallimenti=$((fallimenti + 1))
         continue
     }
-    # shellcheck disable=SC2153 # X, Y, WIDTH, HEIGHT, FRAMEW and FRAMEH come from the display
-    eval "$ottenuto"
+    read -r cornicex cornicey larghezzaottenuta altezzaottenuta larghezzacornice altezzacornice <<<"$ottenuto"
     schermol=${schermo%x*} schermoa=${schermo#*x}
-    [ "$y" = low ] && y=$((schermoa - FRAMEH))
-    descrizione="$schermo at scale $scala, $gestore: frame at ($X, $Y), $FRAMEW x $FRAMEH, window $WIDTH x $HEIGHT"
+    [ "$y" = low ] && y=$((schermoa - altezzacornice))
+    descrizione="$schermo at scale $scala, $gestore: frame at ($cornicex, $cornicey), $larghezzacornice x $altezzacornice, window $larghezzaottenuta x $altezzaottenuta"
     # Qt places in its own pixels: at scale 2 a frame of an odd width puts
     # the window half a pixel, one of the screen's, off.
     vicino() { local d=$(($1 - $2)); [ "${d#-}" -le $((scala - 1)) ]; }
-    if [ "$WIDTH $HEIGHT" != "$larghezza $altezza" ] || ! vicino "$X" "$x" || ! vicino "$Y" "$y" \
-        || [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || { [ $((X + FRAMEW)) -gt "$schermol" ] && [ "$FRAMEW" -le "$schermol" ]; } \
-        || [ $((Y + FRAMEH)) -gt "$schermoa" ]; then
+    if [ "$larghezzaottenuta $altezzaottenuta" != "$larghezza $altezza" ] || ! vicino "$cornicex" "$x" || ! vicino "$cornicey" "$y" \
+        || [ "$cornicex" -lt 0 ] || [ "$cornicey" -lt 0 ] \
+        || { [ $((cornicex + larghezzacornice)) -gt "$schermol" ] && [ "$larghezzacornice" -le "$schermol" ]; } \
+        || [ $((cornicey + altezzacornice)) -gt "$schermoa" ]; then
         echo "FAIL: $descrizione; wanted the frame at ($x, $y) and the window $larghezza x $altezza" >&2
         fallimenti=$((fallimenti + 1))
     else

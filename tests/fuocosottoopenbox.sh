@@ -22,35 +22,34 @@ source "$aiuti"
 fallimenti=0
 fallisci() { echo "FAIL: $*" >&2; fallimenti=$((fallimenti + 1)); }
 
-avviaopenbox "$scratch/openbox.log"
+avviaopenbox "$provvisoria/openbox.log"
 
-"$quorvin" 2>"$scratch/program.log" &
-pid=$!
-attendifinestra "$pid" 20 || exit 1
-xdotool windowactivate --sync "$win" 2>/dev/null || true
+"$quorvin" 2>"$provvisoria/program.log" &
+processo=$!
+attendifinestra "$processo" 20 || exit 1
+xdotool windowactivate --sync "$finestra" 2>/dev/null || true
 sleep 0.5
 attiva=$(xprop -root _NET_ACTIVE_WINDOW | sed "s/.*# //")
-[ "$((attiva))" -eq "$win" ] || fallisci "the window is not the active one (active: $attiva)"
+[ "$((attiva))" -eq "$finestra" ] || fallisci "the window is not the active one (active: $attiva)"
 
-azioni=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
+azioni=$(xprop -id "$finestra" _NET_WM_ALLOWED_ACTIONS)
 grep -q MAXIMIZE <<<"$azioni" && fallisci "the window can be maximised: $azioni"
 grep -q CLOSE <<<"$azioni" || fallisci "the window cannot be closed: $azioni"
 
 geometriafinestra
-sinistra=$LEFT destra=$RIGHT alto=$TOP basso=$BOTTOM
-[ $((X - sinistra)) -ge 0 ] && [ $((Y - alto)) -ge 0 ] \
-    && [ $((X + WIDTH + destra)) -le "$larghezzaschermo" ] && [ $((Y + HEIGHT + basso)) -le "$altezzaschermo" ] \
-    || fallisci "the frame ($((X - sinistra)), $((Y - alto))), $((WIDTH + sinistra + destra)) x $((HEIGHT + alto + basso)) is not wholly on the screen"
+[ $((x - sinistra)) -ge 0 ] && [ $((y - alto)) -ge 0 ] \
+    && [ $((x + larghezza + destra)) -le "$larghezzaschermo" ] && [ $((y + altezza + basso)) -le "$altezzaschermo" ] \
+    || fallisci "the frame ($((x - sinistra)), $((y - alto))), $((larghezza + sinistra + destra)) x $((altezza + alto + basso)) is not wholly on the screen"
 
 # Openbox maximises on a double click on the title bar: nothing must change.
-prima="$X $Y $WIDTH $HEIGHT"
-xdotool mousemove $((X + WIDTH / 2)) $((Y - alto / 2)) click --repeat 2 --delay 80 1
+prima="$x $y $larghezza $altezza"
+xdotool mousemove $((x + larghezza / 2)) $((y - alto / 2)) click --repeat 2 --delay 80 1
 sleep 0.5
 xdotool mousemove 0 0
 geometriafinestra
-[ "$X $Y $WIDTH $HEIGHT" = "$prima" ] || fallisci "a double click on the title bar made ($prima) into ($X $Y $WIDTH $HEIGHT)"
-xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED && fallisci "the window is maximised"
-xdotool windowactivate --sync "$win" 2>/dev/null || true
+[ "$x $y $larghezza $altezza" = "$prima" ] || fallisci "a double click on the title bar made ($prima) into ($x $y $larghezza $altezza)"
+xprop -id "$finestra" _NET_WM_STATE | grep -q MAXIMIZED && fallisci "the window is maximised"
+xdotool windowactivate --sync "$finestra" 2>/dev/null || true
 
 colorepunto() { # IMAGE X Y: "r g b"
     convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n1 | sed -E "s/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/"
@@ -67,11 +66,11 @@ ordine=(Command1 Text1 Text2 Text3 Command2 Command3 Command1)
 for passo in "${!ordine[@]}"; do
     nome=${ordine[$passo]}
     read -r cx cy cl ca <<<"$(postocontrollo "$nome")"
-    import -window root "$scratch/shot.png"
-    mx=$((X + cx + cl / 2))
-    anello=$(colorepunto "$scratch/shot.png" "$mx" $((Y + cy - 1)))
-    sfondo=$(colorepunto "$scratch/shot.png" "$mx" $((Y + cy - 4)))
-    faccia=$(colorepunto "$scratch/shot.png" "$mx" $((Y + cy + 4)))
+    import -window root "$provvisoria/shot.png"
+    mx=$((x + cx + cl / 2))
+    anello=$(colorepunto "$provvisoria/shot.png" "$mx" $((y + cy - 1)))
+    sfondo=$(colorepunto "$provvisoria/shot.png" "$mx" $((y + cy - 4)))
+    faccia=$(colorepunto "$provvisoria/shot.png" "$mx" $((y + cy + 4)))
     controsfondo=$(contrasto "$anello" "$sfondo")
     controfaccia=$(contrasto "$anello" "$faccia")
     echo "focus on $nome: ring $anello, $controsfondo:1 against the background ($sfondo), $controfaccia:1 against the control ($faccia)"
@@ -79,19 +78,19 @@ for passo in "${!ordine[@]}"; do
     awk -v c="$controsfondo" -v d="$controfaccia" "BEGIN { exit !(c >= 3 && d >= 3) }" \
         || fallisci "$nome: the focus ring does not stand out by 3:1"
     if [ "$passo" -lt $((${#ordine[@]} - 1)) ]; then
-        xdotool key --window "$win" Tab
+        xdotool key --window "$finestra" Tab
         sleep 0.3
     fi
 done
 
-kill "$pid"
-wait "$pid" 2>/dev/null
+kill "$processo"
+wait "$processo" 2>/dev/null
 [ "$fallimenti" -eq 0 ]
 '
-export quorvin aiuti scratch larghezzaschermo=1024 altezzaschermo=600
-if ! env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR XDG_RUNTIME_DIR="$scratch/runtime" \
+export quorvin aiuti provvisoria larghezzaschermo=1024 altezzaschermo=600
+if ! env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR XDG_RUNTIME_DIR="$provvisoria/runtime" \
     timeout 120 xvfb-run -a -s "-screen 0 1024x600x24 -nolisten tcp" bash -c "$sulloschermo"; then
-    cat "$scratch/program.log" >&2
+    cat "$provvisoria/program.log" >&2
     echo "fuocosottoopenbox: FAIL" >&2
     exit 1
 fi

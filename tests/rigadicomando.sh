@@ -21,7 +21,7 @@ fallisci() {
 }
 
 # esegui NAME ENV... -- ARGS...: runs the program with only ENV beyond the PATH
-# and HOME, saves its output in $scratch/NAME.{out,err} and its status in
+# and HOME, saves its output in $provvisoria/NAME.{out,err} and its status in
 # $stato.
 esegui() {
     local nome=$1
@@ -32,17 +32,17 @@ esegui() {
         shift
     done
     shift
-    env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" "${ambiente[@]}" \
-        "$quorvin" "$@" >"$scratch/$nome.out" 2>"$scratch/$nome.err"
+    env -i PATH="$PATH" HOME="$provvisoria" XDG_RUNTIME_DIR="$provvisoria/runtime" "${ambiente[@]}" \
+        "$quorvin" "$@" >"$provvisoria/$nome.out" 2>"$provvisoria/$nome.err"
     stato=$?
 }
 
 statoatteso() { # NAME WANTED
-    [ "$stato" -eq "$2" ] || fallisci "$1: status $stato, not $2; stderr: $(head -c 400 "$scratch/$1.err")"
+    [ "$stato" -eq "$2" ] || fallisci "$1: status $stato, not $2; stderr: $(head -c 400 "$provvisoria/$1.err")"
 }
 
 flussovuoto() { # NAME STREAM
-    [ ! -s "$scratch/$1.$2" ] || fallisci "$1: unexpected std$2: $(head -c 400 "$scratch/$1.$2")"
+    [ ! -s "$provvisoria/$1.$2" ] || fallisci "$1: unexpected std$2: $(head -c 400 "$provvisoria/$1.$2")"
 }
 
 primarigauso='Uso: quorvin [OPZIONE...]'
@@ -51,27 +51,27 @@ for aiuto in --help -h; do
     esegui "aiuto$aiuto" -- "$aiuto"
     statoatteso "aiuto$aiuto" 0
     flussovuoto "aiuto$aiuto" err
-    [ "$(head -n1 "$scratch/aiuto$aiuto.out")" = "$primarigauso" ] \
+    [ "$(head -n1 "$provvisoria/aiuto$aiuto.out")" = "$primarigauso" ] \
         || fallisci "$aiuto: the usage does not start with \"$primarigauso\""
-    grep -q -- '-h, --help' "$scratch/aiuto$aiuto.out" || fallisci "$aiuto: the usage does not list -h, --help"
-    grep -q -- '-v, --version' "$scratch/aiuto$aiuto.out" || fallisci "$aiuto: the usage does not list -v, --version"
+    grep -q -- '-h, --help' "$provvisoria/aiuto$aiuto.out" || fallisci "$aiuto: the usage does not list -h, --help"
+    grep -q -- '-v, --version' "$provvisoria/aiuto$aiuto.out" || fallisci "$aiuto: the usage does not list -v, --version"
     # From a build tree, the page beside it, which man does not know yet.
-    [ "$(tail -n1 "$scratch/aiuto$aiuto.out")" = "  man -l $(realpath "$paginaman")" ] \
-        || fallisci "$aiuto: the usage ends with \"$(tail -n1 "$scratch/aiuto$aiuto.out")\", not the build's own page"
+    [ "$(tail -n1 "$provvisoria/aiuto$aiuto.out")" = "  man -l $(realpath "$paginaman")" ] \
+        || fallisci "$aiuto: the usage ends with \"$(tail -n1 "$provvisoria/aiuto$aiuto.out")\", not the build's own page"
 done
 # Anywhere else, the installed page.
-mkdir "$scratch/bin"
-cp "$quorvin" "$scratch/bin/quorvin"
-env -i PATH="$PATH" "$scratch/bin/quorvin" --help >"$scratch/altrove.out"
-[ "$(tail -n1 "$scratch/altrove.out")" = "  man quorvin" ] \
-    || fallisci "--help away from a build ends with \"$(tail -n1 "$scratch/altrove.out")\", not \"  man quorvin\""
+mkdir "$provvisoria/bin"
+cp "$quorvin" "$provvisoria/bin/quorvin"
+env -i PATH="$PATH" "$provvisoria/bin/quorvin" --help >"$provvisoria/altrove.out"
+[ "$(tail -n1 "$provvisoria/altrove.out")" = "  man quorvin" ] \
+    || fallisci "--help away from a build ends with \"$(tail -n1 "$provvisoria/altrove.out")\", not \"  man quorvin\""
 
 for opzione in --version -v; do
     esegui "versione$opzione" -- "$opzione"
     statoatteso "versione$opzione" 0
     flussovuoto "versione$opzione" err
-    [ "$(cat "$scratch/versione$opzione.out")" = "quorvin $versione" ] \
-        || fallisci "$opzione printed \"$(cat "$scratch/versione$opzione.out")\", not \"quorvin $versione\""
+    [ "$(cat "$provvisoria/versione$opzione.out")" = "quorvin $versione" ] \
+        || fallisci "$opzione printed \"$(cat "$provvisoria/versione$opzione.out")\", not \"quorvin $versione\""
 done
 
 # Each wrong command line: its arguments, then the one error line.
@@ -88,9 +88,9 @@ for caso in "${sbagliate[@]}"; do
     esegui sbagliata -- "$argomenti"
     statoatteso "sbagliata $argomenti" 2
     flussovuoto sbagliata out
-    [ "$(head -n1 "$scratch/sbagliata.err")" = "$riga" ] \
-        || fallisci "$argomenti: first line \"$(head -n1 "$scratch/sbagliata.err")\", not \"$riga\""
-    grep -qxF "$primarigauso" "$scratch/sbagliata.err" || fallisci "$argomenti: no usage after the error"
+    [ "$(head -n1 "$provvisoria/sbagliata.err")" = "$riga" ] \
+        || fallisci "$argomenti: first line \"$(head -n1 "$provvisoria/sbagliata.err")\", not \"$riga\""
+    grep -qxF "$primarigauso" "$provvisoria/sbagliata.err" || fallisci "$argomenti: no usage after the error"
 done
 
 # No display of any kind, one that is named but cannot be reached, and a
@@ -99,8 +99,8 @@ done
 unariga() { # CASE LINE
     statoatteso "$1" 1
     flussovuoto nonsiapre out
-    [ "$(cat "$scratch/nonsiapre.err")" = "$2" ] \
-        || fallisci "$1: stderr is \"$(cat "$scratch/nonsiapre.err")\", not the one line \"$2\""
+    [ "$(cat "$provvisoria/nonsiapre.err")" = "$2" ] \
+        || fallisci "$1: stderr is \"$(cat "$provvisoria/nonsiapre.err")\", not the one line \"$2\""
 }
 nonsiapre='quorvin: impossibile aprire la finestra:'
 senzasessione="$nonsiapre serve una sessione grafica (X11 o Wayland)"
@@ -119,7 +119,7 @@ piattaformamancante() { # CASE NAME
     statoatteso "$1" 1
     flussovuoto nonsiapre out
     local riga
-    riga=$(cat "$scratch/nonsiapre.err")
+    riga=$(cat "$provvisoria/nonsiapre.err")
     case $riga in
         "$nonsiapre la piattaforma grafica \"$2\" non è installata (disponibili: "*")") ;;
         *) fallisci "$1: stderr is \"$riga\", not the one line naming the platform \"$2\" as missing" ;;
@@ -143,34 +143,34 @@ ignorate=(0 -1 1e9 nan inf abc 0.2 16.5)
 accettate=(0.25 1 2.5 16)
 declare -A processi
 for scala in "${ignorate[@]}" "${accettate[@]}"; do
-    env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" QT_SCALE_FACTOR="$scala" \
-        timeout 4 "$quorvin" -platform offscreen >"$scratch/scala$scala.out" 2>"$scratch/scala$scala.err" &
+    env -i PATH="$PATH" HOME="$provvisoria" XDG_RUNTIME_DIR="$provvisoria/runtime" QT_SCALE_FACTOR="$scala" \
+        timeout 4 "$quorvin" -platform offscreen >"$provvisoria/scala$scala.out" 2>"$provvisoria/scala$scala.err" &
     processi[$scala]=$!
 done
 for scala in "${ignorate[@]}" "${accettate[@]}"; do
     wait "${processi[$scala]}"
     stato=$?
     [ "$stato" -eq 124 ] \
-        || fallisci "QT_SCALE_FACTOR=$scala: the program ended with status $stato: $(head -c 400 "$scratch/scala$scala.err")"
+        || fallisci "QT_SCALE_FACTOR=$scala: the program ended with status $stato: $(head -c 400 "$provvisoria/scala$scala.err")"
 done
 for scala in "${ignorate[@]}"; do
     riga="quorvin: si ignora QT_SCALE_FACTOR=$scala: il fattore di scala va da 0.25 a 16"
-    [ "$(grep '^quorvin:' "$scratch/scala$scala.err")" = "$riga" ] \
-        || fallisci "QT_SCALE_FACTOR=$scala: stderr is \"$(cat "$scratch/scala$scala.err")\", without the one line \"$riga\""
+    [ "$(grep '^quorvin:' "$provvisoria/scala$scala.err")" = "$riga" ] \
+        || fallisci "QT_SCALE_FACTOR=$scala: stderr is \"$(cat "$provvisoria/scala$scala.err")\", without the one line \"$riga\""
 done
 for scala in "${accettate[@]}"; do
-    ! grep -q '^quorvin:' "$scratch/scala$scala.err" \
-        || fallisci "QT_SCALE_FACTOR=$scala: unexpected line \"$(grep '^quorvin:' "$scratch/scala$scala.err")\""
+    ! grep -q '^quorvin:' "$provvisoria/scala$scala.err" \
+        || fallisci "QT_SCALE_FACTOR=$scala: unexpected line \"$(grep '^quorvin:' "$provvisoria/scala$scala.err")\""
 done
 
 # Qt's own options still reach Qt: with no display at all, -platform alone
 # opens the window, and the others are taken with it. Still running after a
 # few seconds means the window is up.
-env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" \
+env -i PATH="$PATH" HOME="$provvisoria" XDG_RUNTIME_DIR="$provvisoria/runtime" \
     timeout 4 "$quorvin" -platform offscreen -style Fusion -reverse -display :0 -name quorvin \
-    >"$scratch/opzioniqt.out" 2>"$scratch/opzioniqt.err"
+    >"$provvisoria/opzioniqt.out" 2>"$provvisoria/opzioniqt.err"
 stato=$?
-[ "$stato" -eq 124 ] || fallisci "with Qt's options the program ended with status $stato: $(head -c 400 "$scratch/opzioniqt.err")"
+[ "$stato" -eq 124 ] || fallisci "with Qt's options the program ended with status $stato: $(head -c 400 "$provvisoria/opzioniqt.err")"
 
 # The manual page: formats without a warning and documents both options.
 avvertimenti=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$paginaman" 2>&1 >/dev/null)
