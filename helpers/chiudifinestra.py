@@ -10,12 +10,12 @@ from Xlib import X, display, protocol
 
 if len(sys.argv) != 2:
     sys.exit(__doc__)
-d = display.Display()
-w = d.create_resource_object("window", int(sys.argv[1]))
-delete = d.intern_atom("WM_DELETE_WINDOW")
-if delete not in (w.get_wm_protocols() or []):
+schermo = display.Display()
+finestra = schermo.create_resource_object("window", int(sys.argv[1]))
+chiusura = schermo.intern_atom("WM_DELETE_WINDOW")
+if chiusura not in (finestra.get_wm_protocols() or []):
     sys.exit("the window does not take WM_DELETE_WINDOW")
-w.send_event(protocol.event.ClientMessage(
-    window=w, client_type=d.intern_atom("WM_PROTOCOLS"),
-    data=(32, [delete, X.CurrentTime, 0, 0, 0])))
-d.flush()
+finestra.send_event(protocol.event.ClientMessage(
+    window=finestra, client_type=schermo.intern_atom("WM_PROTOCOLS"),
+    data=(32, [chiusura, X.CurrentTime, 0, 0, 0])))
+schermo.flush()

@@ -33,9 +33,9 @@ class Gestore(http.server.SimpleHTTPRequestHandler):
         self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
 
-    def log_message(self, format, *args):
+    def log_message(self, formato, *argomenti):
         if not self.silenzioso:
-            super().log_message(format, *args)
+            super().log_message(formato, *argomenti)
 
 
 def avvia(cartella, porta=0, silenzioso=True):

@@ -518,8 +518,8 @@ class Esci(ProvaPagina):
             "return document.readyState === 'complete'"))
         self.driver.find_element(By.ID, "Command3").click()
         WebDriverWait(self.driver, 5).until(lambda d: aperta not in d.window_handles)
-        for handle in set(self.driver.window_handles) - {principale}:
-            self.driver.switch_to.window(handle)
+        for scheda in set(self.driver.window_handles) - {principale}:
+            self.driver.switch_to.window(scheda)
             self.driver.close()
         self.driver.switch_to.window(principale)
 

@@ -64,11 +64,11 @@ def regole(form):
         yield f"#{nome} {{ {'; '.join(righe)}; }}\n"
 
 
-def disponipagina(form_ui, modello, stilemodello, versione):
+def disponipagina(formui, modello, stilemodello, versione):
     """Returns the page's markup and its style sheet: the form's places and
     colours first, so that the page's own rules may override them (on a
     narrow screen, say)."""
-    form = ET.parse(form_ui).getroot().find("widget")
+    form = ET.parse(formui).getroot().find("widget")
     widget = {w.get("name"): w for w in form.iter("widget")}
 
     def sostituisci(trovato):
@@ -77,7 +77,7 @@ def disponipagina(form_ui, modello, stilemodello, versione):
             return testohtml(versione)
         nome, _, nomeproprieta = chiave.partition(".")
         if nome not in widget:
-            raise SystemExit(f"disponipagina: @{chiave}@: {form_ui} has no control {nome}")
+            raise SystemExit(f"disponipagina: @{chiave}@: {formui} has no control {nome}")
         valore = stringa(widget[nome], nomeproprieta or "text")
         if valore is None:
             raise SystemExit(f"disponipagina: @{chiave}@: {nome} has no string {nomeproprieta or 'text'}")
@@ -95,8 +95,8 @@ def disponipagina(form_ui, modello, stilemodello, versione):
 def main():
     if len(sys.argv) != 7:
         sys.exit(__doc__)
-    form_ui, modello, stilemodello, versione, uscitapagina, uscitastile = sys.argv[1:]
-    pagina, stile = disponipagina(form_ui, pathlib.Path(modello).read_text(encoding="utf-8"),
+    formui, modello, stilemodello, versione, uscitapagina, uscitastile = sys.argv[1:]
+    pagina, stile = disponipagina(formui, pathlib.Path(modello).read_text(encoding="utf-8"),
                                   pathlib.Path(stilemodello).read_text(encoding="utf-8"), versione)
     for uscita, testo in ((uscitapagina, pagina), (uscitastile, stile)):
         # Make does not create an output's folder, Ninja does.
