@@ -44,18 +44,24 @@ double contrasto(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-} // namespace
-
-void Form1Tastiera::invioPremeIlPulsante_data()
+// Each control of `nomi` with Enter and with the keypad's Enter.
+void righeinvio(const QStringList& nomi)
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<int>("tasto");
     QTest::addColumn<int>("modificatori");
-    for (const QString& nome : nomipulsanti) {
+    for (const QString& nome : nomi) {
         QTest::newRow(qPrintable(nome + QStringLiteral(" Invio"))) << nome << int(Qt::Key_Return) << 0;
         QTest::newRow(qPrintable(nome + QStringLiteral(" Invio del tastierino")))
             << nome << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     }
+}
+
+} // namespace
+
+void Form1Tastiera::invioPremeIlPulsante_data()
+{
+    righeinvio(nomipulsanti);
 }
 
 void Form1Tastiera::invioPremeIlPulsante()
@@ -83,14 +89,7 @@ void Form1Tastiera::invioPremeIlPulsante()
 
 void Form1Tastiera::invioInUnCampoNonPremeNulla_data()
 {
-    QTest::addColumn<QString>("nome");
-    QTest::addColumn<int>("tasto");
-    QTest::addColumn<int>("modificatori");
-    for (const QString& nome : nomicampi) {
-        QTest::newRow(qPrintable(nome + QStringLiteral(" Invio"))) << nome << int(Qt::Key_Return) << 0;
-        QTest::newRow(qPrintable(nome + QStringLiteral(" Invio del tastierino")))
-            << nome << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-    }
+    righeinvio(nomicampi);
 }
 
 void Form1Tastiera::invioInUnCampoNonPremeNulla()

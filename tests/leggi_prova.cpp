@@ -86,13 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Casi, Lettura, testing::ValuesIn(casi), quorvin::prova:
 
 // A Qt program sets the C locale from the environment at start; under Italian
 // settings strtod would stop at the point.
-TEST(LetturaLocale, IgnoraUnLocaleCItaliano)
+class LetturaLocale : public quorvin::prova::SottoLocaleItaliano { };
+
+TEST_F(LetturaLocale, IgnoraUnLocaleCItaliano)
 {
-#ifdef __wasi__
-    GTEST_SKIP() << "WASI has the C locale only";
-#endif
-    const quorvin::prova::LocaleTemporaneo italiano("it_IT.UTF-8");
-    ASSERT_TRUE(italiano.attivo()) << "it_IT.UTF-8 is not generated: run scripts/install-deps";
     char scritto[16];
     std::snprintf(scritto, sizeof scritto, "%.2f", 1.23);
     ASSERT_STREQ(scritto, "1,23") << "the Italian locale did not take effect";

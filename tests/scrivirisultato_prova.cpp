@@ -74,13 +74,10 @@ TEST(ScriviRisultatoSeparatore, ScriveIlSeparatoreRicevuto)
         "11E-01");
 }
 
-TEST(ScriviRisultatoSeparatore, IgnoraUnLocaleCItaliano)
+class ScriviRisultatoLocale : public quorvin::prova::SottoLocaleItaliano { };
+
+TEST_F(ScriviRisultatoLocale, IgnoraUnLocaleCItaliano)
 {
-#ifdef __wasi__
-    GTEST_SKIP() << "WASI has the C locale only";
-#endif
-    const quorvin::prova::LocaleTemporaneo italiano("it_IT.UTF-8");
-    ASSERT_TRUE(italiano.attivo()) << "it_IT.UTF-8 is not generated: run scripts/install-deps";
     EXPECT_EQ(scrivirisultato(2250.790790098873, "."), "225.08E+01");
 }
 

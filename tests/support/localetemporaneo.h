@@ -1,7 +1,10 @@
 #pragma once
 
 #include <clocale>
+#include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace quorvin::prova {
 
@@ -30,6 +33,23 @@ public:
 private:
     std::string prima;
     bool attivo_;
+};
+
+// A test under Italian settings, with the C locale a Qt program then sets;
+// skipped on WASI, which has the C locale only.
+class SottoLocaleItaliano : public testing::Test {
+protected:
+    void SetUp() override
+    {
+#ifdef __wasi__
+        GTEST_SKIP() << "WASI has the C locale only";
+#endif
+        italiano.emplace("it_IT.UTF-8");
+        ASSERT_TRUE(italiano->attivo()) << "it_IT.UTF-8 is not generated: run scripts/install-deps";
+    }
+
+private:
+    std::optional<LocaleTemporaneo> italiano;
 };
 
 } // namespace quorvin::prova
