@@ -2,6 +2,7 @@
 
 #include "analizzarete.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct Punto {
 };
 
 enum class Tratto { pieno, tratteggiato, punteggiato };
+
+// The dashes, as lengths in pixels drawn and left blank, the same in every view.
+inline constexpr std::array<double, 2> motivotratteggiato{7, 4};
+inline constexpr std::array<double, 2> motivopunteggiato{1.5, 3};
 
 struct Linea {
     std::vector<Punto> punti;
@@ -37,6 +42,7 @@ struct Scritta {
 struct Grafico {
     double larghezza;
     double altezza;
+    std::string titolo; // what the plot shows, in words, for a screen reader
     std::vector<Linea> linee;
     std::vector<Scritta> scritte;
 };
