@@ -96,18 +96,31 @@ Analisi analizzarete(double f, double RL, double Rs, const OpzioniAnalisi& opzio
         }
         tolleranza(af, normale, Rs, f, opzioni.tolleranza);
         af.sollecitazioni = sollecitazioni(ideale, f, opzioni.potenza);
+    }
 
+    // The sweep, the four networks of each frequency side by side.
+    std::array<Rete, 4> reti{};
+    for (int forma = 0; forma < numeroforme; ++forma) {
+        reti[static_cast<std::size_t>(2 * forma)] = rete(static_cast<Forma>(forma), RL, a.progetto.L, a.progetto.C);
+        reti[static_cast<std::size_t>(2 * forma + 1)]
+            = rete(static_cast<Forma>(forma), RL, a.L.normalizzato, a.C.normalizzato);
+    }
+    const std::array<const Rete*, 4> puntatori{&reti[0], &reti[1], &reti[2], &reti[3]};
+    for (AnalisiForma& af : a.forme) {
         af.ROSideale.resize(n);
         af.ROSnormalizzato.resize(n);
         af.perditaideale.resize(n);
         af.perditanormalizzata.resize(n);
-        for (std::size_t k = 0; k < n; ++k) {
-            const Adattamento i = adattamentoa(ideale, Rs, a.frequenze[k]);
-            const Adattamento s = adattamentoa(normale, Rs, a.frequenze[k]);
-            af.ROSideale[k] = i.ROS;
-            af.ROSnormalizzato[k] = s.ROS;
-            af.perditaideale[k] = i.perditaritorno;
-            af.perditanormalizzata[k] = s.perditaritorno;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        std::array<double, 4> Re{};
+        std::array<double, 4> Im{};
+        impedenzeingresso(puntatori, a.frequenze[k], Re, Im);
+        for (std::size_t j = 0; j < 4; ++j) {
+            const Adattamento m = adattamento(Re[j], Im[j], Rs);
+            AnalisiForma& af = a.forme[j / 2];
+            (j % 2 == 0 ? af.ROSideale : af.ROSnormalizzato)[k] = m.ROS;
+            (j % 2 == 0 ? af.perditaideale : af.perditanormalizzata)[k] = m.perditaritorno;
         }
     }
     return a;
