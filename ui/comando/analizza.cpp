@@ -85,7 +85,7 @@ EsitoAnalisi analizza(std::string_view f, std::string_view RL, std::string_view 
     if (!tolleranza || !(*tolleranza >= 0 && *tolleranza <= 50)) {
         return rifiuto(messaggiotolleranza);
     }
-    o.tolleranza = *tolleranza;
+    o.tolleranza = *tolleranza + 0.0; // "-0" is 0
     const std::optional<double> potenza = numero(opzioni.potenza);
     if (!potenza || !(*potenza > 0 && *potenza <= 1e6)) {
         return rifiuto(messaggiopotenza);
