@@ -55,18 +55,35 @@ void AnalisiRete(benchmark::State& stato)
 }
 BENCHMARK(AnalisiRete)->Arg(401)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-void Scritture(benchmark::State& stato)
+const Analisi& esempio()
 {
-    const Analisi a = *analizza("14.2", "50", "300", {}).analisi;
-    std::size_t lunghezza = 0;
-    for (auto _ : stato) {
-        lunghezza += jsonanalisi(a).size();
-        lunghezza += scrivisvg(graficoanalisi(a)).size();
-        lunghezza += testoanalisi(a, ",").size();
-    }
-    benchmark::DoNotOptimize(lunghezza);
+    static const Analisi a = *analizza("14.2", "50", "300", {}).analisi;
+    return a;
 }
-BENCHMARK(Scritture)->Unit(benchmark::kMicrosecond);
+
+void Json(benchmark::State& stato)
+{
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(jsonanalisi(esempio()));
+    }
+}
+BENCHMARK(Json)->Unit(benchmark::kMicrosecond);
+
+void Svg(benchmark::State& stato)
+{
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(scrivisvg(graficoanalisi(esempio())));
+    }
+}
+BENCHMARK(Svg)->Unit(benchmark::kMicrosecond);
+
+void Testo(benchmark::State& stato)
+{
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(testoanalisi(esempio(), ","));
+    }
+}
+BENCHMARK(Testo)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

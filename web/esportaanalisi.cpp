@@ -3,6 +3,8 @@
 // separator one after the other into the space it asked for, then calls
 // analizza and reads the outcome from the memory it points to: the analysis
 // as JSON, the plot as SVG, the text for the clipboard, or the refusal.
+// `quali` asks for some of the three writings only (1 JSON, 2 SVG, 4 the
+// text, summed); 0, or a call that leaves it out, asks for all three.
 #include "analizza.h"
 #include "graficoanalisi.h"
 #include "testoanalisi.h"
@@ -46,8 +48,14 @@ __attribute__((export_name("spazioanalisi"))) char* spazioanalisi(std::uint32_t 
 // Null when the lengths do not fit in the space.
 __attribute__((export_name("analizza"))) const Uscita* analizza(std::uint32_t nf, std::uint32_t nRL, std::uint32_t nRs,
     std::uint32_t nserie, std::uint32_t ntolleranza, std::uint32_t npotenza, std::uint32_t npunti,
-    std::uint32_t nseparatore)
+    std::uint32_t nseparatore, std::uint32_t quali)
 {
+    constexpr std::uint32_t json = 1;
+    constexpr std::uint32_t svg = 2;
+    constexpr std::uint32_t copia = 4;
+    if (quali == 0) {
+        quali = json | svg | copia;
+    }
     const std::array<std::uint32_t, 8> lunghezze{nf, nRL, nRs, nserie, ntolleranza, npotenza, npunti, nseparatore};
     std::uint64_t totale = 0;
     for (const std::uint32_t n : lunghezze) {
@@ -70,9 +78,15 @@ __attribute__((export_name("analizza"))) const Uscita* analizza(std::uint32_t nf
     }
     uscita.rifiuto = esito.analisi ? 0 : 1;
     if (esito.analisi) {
-        testi[testojson] = quorvin::jsonanalisi(*esito.analisi);
-        testi[testosvg] = quorvin::scrivisvg(quorvin::graficoanalisi(*esito.analisi));
-        testi[testocopia] = quorvin::testoanalisi(*esito.analisi, parti[7]);
+        if ((quali & json) != 0) {
+            testi[testojson] = quorvin::jsonanalisi(*esito.analisi);
+        }
+        if ((quali & svg) != 0) {
+            testi[testosvg] = quorvin::scrivisvg(quorvin::graficoanalisi(*esito.analisi));
+        }
+        if ((quali & copia) != 0) {
+            testi[testocopia] = quorvin::testoanalisi(*esito.analisi, parti[7]);
+        }
     } else {
         testi[testomessaggio] = esito.messaggio;
     }

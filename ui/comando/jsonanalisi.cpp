@@ -202,6 +202,8 @@ void forma(Scrittore& s, const AnalisiForma& a)
 std::string jsonanalisi(const Analisi& analisi)
 {
     Scrittore s;
+    // About 24 bytes a number, nine numbers a frequency of the sweep.
+    s.testo.reserve(4096 + 216 * analisi.frequenze.size());
     s.apri('{');
     s.campo("f", analisi.f);
     s.campo("RL", analisi.RL);

@@ -66,7 +66,13 @@ void motivo(std::string& testo, const std::array<double, 2>& m)
 
 std::string scrivisvg(const Grafico& grafico)
 {
-    std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+    std::size_t punti = 0;
+    for (const Linea& l : grafico.linee) {
+        punti += l.punti.size();
+    }
+    std::string s;
+    s.reserve(4096 + 14 * punti + 160 * (grafico.linee.size() + grafico.scritte.size()));
+    s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
     coordinata(s, grafico.larghezza);
     s += "\" height=\"";
     coordinata(s, grafico.altezza);

@@ -173,6 +173,7 @@ void normalizzato(Scrittore& s, std::string_view nome, std::string_view unita, c
 std::string testoanalisi(const Analisi& a, std::string_view separatore)
 {
     Scrittore s(separatore);
+    s.testo.reserve(4096 + 96 * a.frequenze.size());
     s << "Analisi della rete adattatrice a Pi greco\n";
     s << "f = ";
     s.esatto(a.f) << " MHz, RL = ";
