@@ -1,6 +1,7 @@
 #include "graficoanalisi.h"
 
-#include <charconv>
+#include "scrivicifre.h"
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -29,8 +30,7 @@ constexpr std::array<std::string_view, 5> nomiserie{"E6", "E12", "E24", "E48", "
 
 std::string cifre(double x, int quante = 4)
 {
-    char testo[40];
-    return {testo, std::to_chars(testo, testo + sizeof testo, x, std::chars_format::general, quante).ptr};
+    return scrivicifre(x, quante);
 }
 
 double y(double ROS)

@@ -1,6 +1,7 @@
 #include "graficoanalisi.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace quorvin {
@@ -10,16 +11,20 @@ namespace {
 // Hundredths of a pixel are finer than any screen; no trailing zeros.
 void coordinata(std::string& testo, double x)
 {
-    char cifre[40];
-    char* fine = std::to_chars(cifre, cifre + sizeof cifre, x, std::chars_format::fixed, 2).ptr;
-    while (fine[-1] == '0') {
-        --fine;
+    const long long centesimi = std::llround(x * 100);
+    const long long assoluti = centesimi < 0 ? -centesimi : centesimi;
+    if (centesimi < 0) {
+        testo += '-';
     }
-    if (fine[-1] == '.') {
-        --fine;
+    char cifre[24];
+    testo.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, assoluti / 100).ptr);
+    if (const long long resto = assoluti % 100; resto != 0) {
+        testo += '.';
+        testo += static_cast<char>('0' + resto / 10);
+        if (resto % 10 != 0) {
+            testo += static_cast<char>('0' + resto % 10);
+        }
     }
-    const std::string_view scritto(cifre, static_cast<std::size_t>(fine - cifre));
-    testo += scritto == "-0" ? "0" : scritto;
 }
 
 void colore(std::string& testo, unsigned rgb)

@@ -1,5 +1,7 @@
 #include "testoanalisi.h"
 
+#include "scrivicifre.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -30,25 +32,9 @@ public:
         return *this;
     }
 
-    // Significant digits as asked, the shortest that rounds right; the
-    // separator in place of the point.
     Scrittore& numero(double x, int cifre = 5)
     {
-        if (!std::isfinite(x)) {
-            testo += "infinito";
-            return *this;
-        }
-        char buffer[40];
-        // -0 reads 0: a sign on nothing would only puzzle.
-        const char* fine
-            = std::to_chars(buffer, buffer + sizeof buffer, x + 0.0, std::chars_format::general, cifre).ptr;
-        for (const char* p = buffer; p != fine; ++p) {
-            if (*p == '.') {
-                testo += separatore_;
-            } else {
-                testo += *p;
-            }
-        }
+        testo += std::isfinite(x) ? scrivicifre(x, cifre, separatore_) : "infinito";
         return *this;
     }
     Scrittore& numero(const std::optional<double>& x, int cifre = 5)
