@@ -23,10 +23,11 @@ std::string scrivicifre(double x, int cifre, std::string_view separatore)
     if (negativo) {
         ++p;
     }
-    std::string m; // the significant digits
+    char m[24]; // the significant digits
+    std::size_t n = 0;
     for (; *p != 'e'; ++p) {
         if (*p != '.') {
-            m += *p;
+            m[n++] = *p;
         }
     }
     ++p;
@@ -39,27 +40,27 @@ std::string scrivicifre(double x, int cifre, std::string_view separatore)
         esponente = -esponente;
     }
 
-    const auto n = static_cast<std::size_t>(cifre);
-    if (m.size() > n) {
-        const bool su = m[n] >= '5';
-        m.resize(n);
+    const auto chieste = static_cast<std::size_t>(cifre);
+    if (n > chieste) {
+        const bool su = m[chieste] >= '5';
+        n = chieste;
         if (su) {
             std::size_t i = n;
             while (i > 0 && m[i - 1] == '9') {
                 m[--i] = '0';
             }
             if (i == 0) {
-                m.insert(m.begin(), '1');
-                m.pop_back();
+                m[0] = '1'; // 9.99 up to 10.0: one digit more, the last one dropped
                 ++esponente;
             } else {
                 ++m[i - 1];
             }
         }
     }
-    while (m.size() > 1 && m.back() == '0') {
-        m.pop_back();
+    while (n > 1 && m[n - 1] == '0') {
+        --n;
     }
+    const std::string_view cifrem(m, n);
 
     if (negativo) {
         testo += '-';
@@ -69,31 +70,32 @@ std::string scrivicifre(double x, int cifre, std::string_view separatore)
             testo += '0';
             testo += separatore;
             testo.append(static_cast<std::size_t>(-esponente - 1), '0');
-            testo += m;
+            testo += cifrem;
         } else {
             const auto interi = static_cast<std::size_t>(esponente) + 1;
-            if (m.size() <= interi) {
-                testo += m;
-                testo.append(interi - m.size(), '0');
+            if (n <= interi) {
+                testo += cifrem;
+                testo.append(interi - n, '0');
             } else {
-                testo.append(m, 0, interi);
+                testo += cifrem.substr(0, interi);
                 testo += separatore;
-                testo.append(m, interi);
+                testo += cifrem.substr(interi);
             }
         }
         return testo;
     }
     testo += m[0];
-    if (m.size() > 1) {
+    if (n > 1) {
         testo += separatore;
-        testo.append(m, 1);
+        testo += cifrem.substr(1);
     }
     testo += esponente < 0 ? "e-" : "e+";
     const int assoluto = esponente < 0 ? -esponente : esponente;
     if (assoluto < 10) {
         testo += '0';
     }
-    testo += std::to_string(assoluto);
+    char e[8];
+    testo.append(e, std::to_chars(e, e + sizeof e, assoluto).ptr);
     return testo;
 }
 
