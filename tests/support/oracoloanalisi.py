@@ -299,6 +299,8 @@ CASI = [
     ("E96", 145.8, 50, 52, "E96", 0, 10, 3),
     ("poca differenza", 1.8, 50, 60, "E96", 5, 100, 401),
     ("RL su Rs 1.2", 21, 60, 50, "E12", 5, 100, 101),
+    # The SWR rises above 1.5 between f and 0, where it ends at 1.4.
+    ("RL su Rs 1.4, la gobba sopra 1.5", 21, 70, 50, "E12", 5, 100, 101),
     ("rapporto 1e6", 0.137, 1e6, 1, "E12", 5, 100, 101),
     ("rapporto 1e-6", 5, 1e-3, 1e3, "E24", 50, 1e6, 101),
     ("rapporto 1e12, banda stretta", 2, 1e6, 1e-6, "E96", 5, 1e-3, 51),
