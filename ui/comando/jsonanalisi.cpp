@@ -1,5 +1,7 @@
 #include "testoanalisi.h"
 
+#include "rete.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -151,7 +153,7 @@ void normalizzato(Scrittore& s, std::string_view nome, const Normalizzato& n)
     s.chiudi('}');
 }
 
-void forma(Scrittore& s, const AnalisiForma& a)
+void forma(Scrittore& s, const AnalisiForma& a, Forma f)
 {
     s.apri('{');
     adattamento(s, "ideale", a.ideale);
@@ -181,6 +183,8 @@ void forma(Scrittore& s, const AnalisiForma& a)
     for (std::size_t p = 0; p < numeroparti; ++p) {
         s.chiave(nomiparti[p]);
         s.apri('{');
+        s.chiave("componente");
+        s.stringa(induttore(f, static_cast<Parte>(p)) ? "L" : "C");
         s.campo("Vefficace", a.sollecitazioni[p].Vefficace);
         s.campo("Vpicco", a.sollecitazioni[p].Vpicco);
         s.campo("Iefficace", a.sollecitazioni[p].Iefficace);
@@ -231,7 +235,7 @@ std::string jsonanalisi(const Analisi& analisi)
     s.apri('{');
     for (std::size_t k = 0; k < numeroforme; ++k) {
         s.chiave(nomiforme[k]);
-        forma(s, analisi.forme[k]);
+        forma(s, analisi.forme[k], static_cast<Forma>(k));
     }
     s.chiudi('}');
     s.chiudi('}');
