@@ -2,20 +2,16 @@
 // the JSON, the SVG, the text and the refusals, to the last byte, on a table
 // of designs and a seeded spread of field and option texts.
 //
-//   node tests/web/analisi_modulo_prova.mjs MODULE.wasm ANALIZZARIGHE...           the tests
-//   node tests/web/analisi_modulo_prova.mjs MODULE.wasm ANALIZZARIGHE --tempo N    time per analysis
+//   node tests/web/analisi_modulo_prova.mjs MODULE.wasm ANALIZZARIGHE...
 //
 // More than one ANALIZZARIGHE (GCC and Clang -march=native builds, say) are
 // each compared with the module.
 import {spawnSync} from "node:child_process";
 import {readFileSync} from "node:fs";
 
-const argomenti = process.argv.slice(2);
-const tempo = argomenti.indexOf("--tempo");
-const passi = tempo >= 0 ? Number(argomenti[tempo + 1]) : 0;
-const [percorsomodulo, ...nativi] = tempo >= 0 ? argomenti.slice(0, tempo) : argomenti;
-if (!percorsomodulo || nativi.length === 0 || (tempo >= 0 && !(passi > 0))) {
-    console.error("uso: node tests/web/analisi_modulo_prova.mjs MODULE.wasm ANALIZZARIGHE... [--tempo N]");
+const [percorsomodulo, ...nativi] = process.argv.slice(2);
+if (!percorsomodulo || nativi.length === 0) {
+    console.error("uso: node tests/web/analisi_modulo_prova.mjs MODULE.wasm ANALIZZARIGHE...");
     process.exit(2);
 }
 
@@ -25,16 +21,15 @@ e._initialize?.();
 const codifica = new TextEncoder();
 const decodifica = new TextDecoder();
 
-// The eight texts in, the four texts out, as the page does it; `quali` as
-// the export takes it (0 all three writings, 8 none of them).
-function analizza(testi, quali = 0) {
+// The eight texts in, the four texts out, as the page does it.
+function analizza(testi) {
     const parti = testi.map((t) => codifica.encode(t));
     let posto = e.spazioanalisi(parti.reduce((m, p) => m + p.length, 0));
     for (const parte of parti) {
         new Uint8Array(e.memory.buffer, posto, parte.length).set(parte);
         posto += parte.length;
     }
-    const uscita = e.analizza(...parti.map((p) => p.length), quali) >>> 0;
+    const uscita = e.analizza(...parti.map((p) => p.length), 0) >>> 0;
     const parole = new Uint32Array(e.memory.buffer, uscita, 9);
     const testo = (k) => decodifica.decode(new Uint8Array(e.memory.buffer, parole[1 + k] >>> 0, parole[5 + k]));
     return [parole[0] === 0 ? "0" : "1", testo(0), testo(1), testo(2), testo(3)];
@@ -95,7 +90,7 @@ function ingressi() {
     return righe;
 }
 
-const righe = tempo >= 0 ? progetti.slice(0, 8).map((p) => [...p, "E12", "5", "100", "401", "."]) : ingressi();
+const righe = ingressi();
 const byte = (t) => Buffer.byteLength(t, "utf8");
 const ingressonativo = Buffer.from(righe.map((r) => r.map((t) => `${byte(t)}:${t}`).join("")).join(""), "utf8");
 
@@ -125,28 +120,6 @@ function nativo(programma) {
         risposte.push(risposta);
     }
     return risposte;
-}
-
-if (tempo >= 0) {
-    console.log(`WebAssembly under Node ${process.versions.node}, ${righe.length} designs x ${passi}, 401 points:`);
-    for (const [quali, cosa] of [[8, "the analysis alone"],
-             [1, "with its JSON"],
-             [3, "with its JSON and SVG"],
-             [0, "with its JSON, SVG and text"],
-    ]) {
-        for (const r of righe) {
-            analizza(r, quali);
-        }
-        const inizio = process.hrtime.bigint();
-        for (let p = 0; p < passi; ++p) {
-            for (const r of righe) {
-                analizza(r, quali);
-            }
-        }
-        const ns = Number(process.hrtime.bigint() - inizio) / (passi * righe.length);
-        console.log(`  ${cosa}: ${(ns / 1000).toFixed(1)} µs per analysis`);
-    }
-    process.exit(0);
 }
 
 const nomi = ["esito", "JSON", "SVG", "testo", "messaggio"];
