@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,21 @@ TEST(Analizza, OgniTipoDiBandaDettoAParoleEInJsonNull)
                 EXPECT_EQ(scritto->find(vietato), std::string::npos) << vietato;
             }
         }
+    }
+}
+
+TEST(Analizza, ConRLUgualeARsAnalizzaComunqueLaReteEDiceCheNonServe)
+{
+    for (const auto& [RL, Rs, uguali] : {std::tuple{"50", "5E1", true}, std::tuple{"50", "50.0001", false}}) {
+        const quorvin::EsitoAnalisi e = analizza("1", RL, Rs, {});
+        ASSERT_TRUE(e.analisi);
+        const std::string testo = quorvin::testoanalisi(*e.analisi, ".");
+        EXPECT_EQ(testo.find("non occorre rete adattatrice") != std::string::npos, uguali);
+        EXPECT_NE(quorvin::jsonanalisi(*e.analisi)
+                      .find(uguali ? "\"collegamentodiretto\":true" : "\"collegamentodiretto\":false"),
+            std::string::npos);
+        // The network designed for it, all the same: L = 7.9577 µH, rounded to 8.2.
+        EXPECT_EQ(e.analisi->L.normalizzato, 8.2);
     }
 }
 
