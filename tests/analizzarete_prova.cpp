@@ -64,14 +64,14 @@ protected:
 };
 
 const Progetto progetti[] = {
-    {"valori_iniziali", 1, 100, 50},
+    {"valori iniziali", 1, 100, 50},
     {"scambiati", 1, 50, 100},
-    {"f14_2_da50a300", 14.2, 50, 300},
-    {"RL_uguale_Rs", 7.1, 50, 50},
-    {"rapporto_1e6", 0.001, 1000, 0.001},
-    {"f_piccolissima", 1e-300, 1, 1},
-    {"resistenze_piccolissime", 1, 1e-150, 1e-150},
-    {"f_grande", 2.5e3, 75, 1e-3},
+    {"f 14.2 da 50 a 300", 14.2, 50, 300},
+    {"RL uguale Rs", 7.1, 50, 50},
+    {"rapporto 1e6", 0.001, 1000, 0.001},
+    {"f piccolissima", 1e-300, 1, 1},
+    {"resistenze piccolissime", 1, 1e-150, 1e-150},
+    {"f grande e Rs piccola", 2.5e3, 75, 1e-3},
 };
 
 TEST_P(AnalisiDiProgetti, ConIValoriIdealiZiEQuelloDellaFinestra)
@@ -203,22 +203,22 @@ TEST_P(Normalizza, DaIlValorePiuVicinoInScalaLogaritmica)
 // The geometric mean of two neighbours parts their values: of 3.9 and 4.7
 // it is 4.2814..., of 6.8 and 10 it is 8.2462..., of 9.1 and 10 9.5393...
 const Arrotondamento arrotondamenti[] = {
-    {"E12_sotto_la_media_di_3_9_e_4_7", 4.28, Serie::E12, 3.9},
-    {"E12_sopra_la_media_di_3_9_e_4_7", 4.29, Serie::E12, 4.7},
-    {"E12_i_valori_storici_2_7_3_3_8_2", 2.65, Serie::E12, 2.7},
-    {"E12_3_3", 3.4, Serie::E12, 3.3},
-    {"E12_8_2", 8.0, Serie::E12, 8.2},
-    {"E6_sotto_la_media_di_6_8_e_10", 8.24e-12, Serie::E6, 6.8e-12},
-    {"E6_sopra_la_media_di_6_8_e_10", 8.25e-12, Serie::E6, 1e-11},
-    {"E24_alla_decade_seguente", 9.54, Serie::E24, 10},
-    {"E24_alla_fine_della_decade", 9.53, Serie::E24, 9.1},
-    {"E48_tre_cifre", 2250.79, Serie::E48, 2260},
-    {"E96_tre_cifre", 11.254, Serie::E96, 11.3},
-    {"E96_molto_piccolo", 1.3711e-200, Serie::E96, 1.37e-200},
-    {"E96_molto_grande", 4.7e300, Serie::E96, 4.75e300},
-    {"valore_della_serie", 4.7e-9, Serie::E12, 4.7e-9},
-    {"potenza_di_dieci", 1e22, Serie::E6, 1e22},
-    {"E6_3_3", 0.33, Serie::E6, 0.33},
+    {"E12 sotto la media di 3.9 e 4.7", 4.28, Serie::E12, 3.9},
+    {"E12 sopra la media di 3.9 e 4.7", 4.29, Serie::E12, 4.7},
+    {"E12 il valore storico 2.7", 2.65, Serie::E12, 2.7},
+    {"E12 il valore storico 3.3", 3.4, Serie::E12, 3.3},
+    {"E12 il valore storico 8.2", 8.0, Serie::E12, 8.2},
+    {"E6 sotto la media di 6.8 e 10", 8.24e-12, Serie::E6, 6.8e-12},
+    {"E6 sopra la media di 6.8 e 10", 8.25e-12, Serie::E6, 1e-11},
+    {"E24 alla decade seguente", 9.54, Serie::E24, 10},
+    {"E24 alla fine della decade", 9.53, Serie::E24, 9.1},
+    {"E48 tre cifre", 2250.79, Serie::E48, 2260},
+    {"E96 tre cifre", 11.254, Serie::E96, 11.3},
+    {"E96 molto piccolo", 1.3711e-200, Serie::E96, 1.37e-200},
+    {"E96 molto grande", 4.7e300, Serie::E96, 4.75e300},
+    {"valore della serie", 4.7e-9, Serie::E12, 4.7e-9},
+    {"potenza di dieci", 1e22, Serie::E6, 1e22},
+    {"E6 3.3 in una decade piccola", 0.33, Serie::E6, 0.33},
 };
 
 INSTANTIATE_TEST_SUITE_P(
