@@ -53,6 +53,17 @@ assert a["L"]["normalizzato"] == 11.3 and a["C"]["normalizzato"] == 2260
 assert a["forme"]["passabasso"]["bande"][1]["ideale"]["inferiore"] is None
 PY
 
+# The same bytes whatever the locale says of numbers.
+for formato in testo --json --svg; do
+    scelta=()
+    [ "$formato" = testo ] || scelta=("$formato")
+    for locale in C it_IT; do
+        env -i PATH="$PATH" HOME="$scratch" LC_ALL="$locale.UTF-8" "$quorvin" --analisi 3.7 12.5 600 "${scelta[@]}" \
+            >"$scratch/$locale"
+    done
+    cmp -s "$scratch/C" "$scratch/it_IT" || fallisci "locale: the Italian locale changed the $formato of --analisi"
+done
+
 esegui --analisi 1 100 50 --svg
 statoatteso svg 0
 python3 -c 'import sys, xml.dom.minidom as m; d = m.parse(sys.argv[1]); assert d.documentElement.tagName == "svg"' \
