@@ -28,10 +28,6 @@ const std::string_view avvisocollegamentodiretto
 const std::string_view messaggiofuoriintervallo = "Valore fuori dall'intervallo dei numeri calcolabili.";
 const std::string_view messaggiosegniopposti = "RL e Rs devono avere lo stesso segno.";
 
-} // namespace quorvin
-
-namespace quorvin {
-
 const std::string_view messaggioanalisifrequenza = "L'analisi della rete vale soltanto per una frequenza f positiva.";
 const std::string_view messaggioanalisiresistenze
     = "L'analisi della rete vale soltanto per resistenze RL e Rs positive.";

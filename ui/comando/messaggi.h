@@ -24,10 +24,6 @@ extern const std::string_view messaggiofuoriintervallo;
 // RL and Rs of opposite signs: the square root of a negative product.
 extern const std::string_view messaggiosegniopposti;
 
-} // namespace quorvin
-
-namespace quorvin {
-
 // The analysis of the network, beyond the refusals of "Calcola".
 // A design with a negative f, or with negative RL and Rs, has no band,
 // parts or stress that a builder could mean.
