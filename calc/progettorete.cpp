@@ -1,16 +1,10 @@
 #include "progettorete.h"
 
+#include "costanti.h"
+
 #include <cmath>
 
 namespace quorvin {
-
-namespace {
-// The decimal value, not the double nearest to pi: every result of the
-// program, down to its last digits, follows from it.
-constexpr double pigreco = 3.141592654;
-// With f in MHz, L in µH and C in pF only this factor is left over.
-constexpr double fattoreunita = 1000000;
-} // namespace
 
 ProgettoPi progettorete(double f, double RL, double Rs)
 {

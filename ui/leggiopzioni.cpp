@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace quorvin {
 
@@ -24,9 +25,75 @@ template <std::size_t n> bool tra(std::string_view nome, const std::array<std::s
     return std::find(elenco.begin(), elenco.end(), nome) != elenco.end();
 }
 
+Opzioni richiesta(Richiesta r)
+{
+    Opzioni o;
+    o.richiesta = r;
+    return o;
+}
+
 Opzioni errore(std::string testo)
 {
-    return {Richiesta::errore, std::move(testo)};
+    Opzioni o;
+    o.richiesta = Richiesta::errore;
+    o.errore = std::move(testo);
+    return o;
+}
+
+// The analysis' own options, from argv[i], after its three field texts.
+Opzioni leggianalisi(int i, int argc, const char* const* argv)
+{
+    Opzioni o;
+    o.richiesta = Richiesta::analisi;
+    if (argc - i < 3) {
+        return errore("--analisi vuole tre valori: F RL RS");
+    }
+    for (std::string& campo : o.campi) {
+        campo = argv[i++];
+    }
+    std::array<bool, 5> date{};
+    for (; i < argc; ++i) {
+        const std::string_view argomento = argv[i];
+        if (argomento == "-h" || argomento == "--help") {
+            return richiesta(Richiesta::aiuto);
+        }
+        if (argomento == "-v" || argomento == "--version") {
+            return richiesta(Richiesta::versione);
+        }
+        const std::array<std::pair<std::string_view, std::string*>, 4> convalore{{
+            {"--serie", &o.serie},
+            {"--tolleranza", &o.tolleranza},
+            {"--potenza", &o.potenza},
+            {"--punti", &o.punti},
+        }};
+        bool trovata = false;
+        for (std::size_t k = 0; k < convalore.size(); ++k) {
+            if (argomento == convalore[k].first) {
+                if (date[k]) {
+                    return errore("opzione ripetuta: " + std::string(argomento));
+                }
+                if (i + 1 == argc) {
+                    return errore("manca il valore dell'opzione " + std::string(argomento));
+                }
+                *convalore[k].second = argv[++i];
+                date[k] = true;
+                trovata = true;
+            }
+        }
+        if (trovata) {
+            continue;
+        }
+        if (argomento == "--json" || argomento == "--svg") {
+            if (date[4]) {
+                return errore("--json e --svg si escludono: se ne sceglie uno");
+            }
+            o.formato = argomento == "--json" ? FormatoAnalisi::json : FormatoAnalisi::svg;
+            date[4] = true;
+            continue;
+        }
+        return errore("opzione non riconosciuta con --analisi: " + std::string(argomento));
+    }
+    return o;
 }
 
 } // namespace
@@ -36,10 +103,16 @@ Opzioni leggiopzioni(int argc, const char* const* argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view argomento = argv[i];
         if (argomento == "-h" || argomento == "--help") {
-            return {Richiesta::aiuto, {}};
+            return richiesta(Richiesta::aiuto);
         }
         if (argomento == "-v" || argomento == "--version") {
-            return {Richiesta::versione, {}};
+            return richiesta(Richiesta::versione);
+        }
+        if (argomento == "--analisi") {
+            if (i != 1) {
+                return errore("--analisi va scritta per prima");
+            }
+            return leggianalisi(i + 1, argc, argv);
         }
         if (argomento.size() < 2 || argomento[0] != '-') {
             return errore("argomento non previsto: " + std::string(argomento));

@@ -1,22 +1,38 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace quorvin {
 
-// What the command line asks for. The program takes no data from it: only
-// the two usual questions and the toolkit's own options.
-enum class Richiesta { finestra, aiuto, versione, errore };
+// What the command line asks for: the window (with the toolkit's own
+// options), the two usual questions, or the analysis of a network, which
+// needs no display.
+enum class Richiesta { finestra, aiuto, versione, analisi, errore };
+
+// How the analysis is written on standard output.
+enum class FormatoAnalisi { testo, json, svg };
 
 struct Opzioni {
     Richiesta richiesta = Richiesta::finestra;
     // With Richiesta::errore, the line that says what is wrong.
     std::string errore;
+    // With Richiesta::analisi: the three field texts, the option texts as
+    // written (their defaults when absent) and the format.
+    std::array<std::string, 3> campi;
+    std::string serie = "E12";
+    std::string tolleranza = "5";
+    std::string potenza = "100";
+    std::string punti = "401";
+    FormatoAnalisi formato = FormatoAnalisi::testo;
 };
 
 // Reads argv[1..argc-1]. Qt's options (-platform, -style, -display...) are
 // let through with their values for QApplication to take; -h/--help and
-// -v/--version win over everything after them; anything else is an error.
+// -v/--version win over everything after them. --analisi F RL RS takes the
+// next three arguments whatever they are, then only the analysis' options
+// (--serie, --tolleranza, --potenza, --punti, each with its value, and one
+// of --json and --svg). Anything else is an error.
 Opzioni leggiopzioni(int argc, const char* const* argv);
 
 } // namespace quorvin

@@ -1,5 +1,9 @@
 #include "rispondiopzioni.h"
 
+#include "analizza.h"
+#include "graficoanalisi.h"
+#include "testoanalisi.h"
+
 namespace quorvin {
 
 namespace {
@@ -11,6 +15,16 @@ constexpr std::string_view uso = "Uso: quorvin [OPZIONE...]\n"
                                  "\n"
                                  "  -h, --help      mostra questo aiuto ed esce\n"
                                  "  -v, --version   mostra la versione ed esce\n"
+                                 "\n"
+                                 "Senza finestra: quorvin --analisi F RL RS [OPZIONE...]\n"
+                                 "analizza la rete progettata per f (MHz), RL e Rs (ohm): valori normalizzati,\n"
+                                 "adattamento, banda, tolleranza, sollecitazioni e spazzata da f/2 a 2f.\n"
+                                 "  --serie S       serie dei valori normalizzati: E6, E12, E24, E48, E96 (E12)\n"
+                                 "  --tolleranza T  tolleranza delle parti in per cento, da 0 a 50 (5)\n"
+                                 "  --potenza P     potenza sul carico in watt, oltre 0 e fino a 1000000 (100)\n"
+                                 "  --punti N       frequenze della spazzata, da 2 a 10001 (401)\n"
+                                 "  --json          scrive l'analisi come un documento JSON\n"
+                                 "  --svg           scrive il grafico del ROS come immagine SVG\n"
                                  "\n"
                                  "Valgono anche le opzioni comuni di Qt, fra cui -platform NOME, -style NOME\n"
                                  "e -display SCHERMO. Per il resto, il manuale:\n";
@@ -31,6 +45,33 @@ void scriviuso(std::FILE* dove, std::string_view manuale)
     std::fflush(dove);
 }
 
+// The analysis on standard output, or the refusal's message alone on
+// standard error, as the window would show it.
+int rispondianalisi(const Opzioni& opzioni, std::FILE* uscita, std::FILE* errori)
+{
+    const EsitoAnalisi esito = analizza(opzioni.campi[0], opzioni.campi[1], opzioni.campi[2],
+        {opzioni.serie, opzioni.tolleranza, opzioni.potenza, opzioni.punti});
+    if (!esito.analisi) {
+        scrivi(errori, esito.messaggio);
+        scrivi(errori, "\n");
+        std::fflush(errori);
+        return 1;
+    }
+    switch (opzioni.formato) {
+    case FormatoAnalisi::testo:
+        scrivi(uscita, testoanalisi(*esito.analisi, "."));
+        break;
+    case FormatoAnalisi::json:
+        scrivi(uscita, jsonanalisi(*esito.analisi));
+        break;
+    case FormatoAnalisi::svg:
+        scrivi(uscita, scrivisvg(graficoanalisi(*esito.analisi)));
+        break;
+    }
+    std::fflush(uscita);
+    return 0;
+}
+
 } // namespace
 
 int rispondiopzioni(
@@ -48,6 +89,8 @@ int rispondiopzioni(
         return 0;
     case Richiesta::finestra:
         return 0;
+    case Richiesta::analisi:
+        return rispondianalisi(opzioni, uscita, errori);
     case Richiesta::errore:
         break;
     }

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The analysis from a shell, with no display at all: the text, --json and
+# --svg, the refusals on standard error with status 1, a malformed command
+# line with status 2 and the usage, and the help and manual page that
+# document it.
+#
+#   tests/analisidariga.sh QUORVIN MANPAGE HELPERS
+set -uo pipefail
+
+[ $# -eq 3 ] || { echo "usage: $0 QUORVIN MANPAGE HELPERS" >&2; exit 2; }
+quorvin=$1
+paginaman=$2
+# shellcheck source=helpers/finestra.sh
+source "$3"
+provvisoria
+fallimenti=0
+
+fallisci() {
+    echo "FAIL: $*" >&2
+    fallimenti=$((fallimenti + 1))
+}
+
+# esegui ARGS...: the program with no display and nothing else in its
+# environment; its output in $provvisoria/out and $provvisoria/err, its status in $stato.
+esegui() {
+    env -i PATH="$PATH" HOME="$provvisoria" "$quorvin" "$@" >"$provvisoria/out" 2>"$provvisoria/err"
+    stato=$?
+}
+
+statoatteso() { # WHAT STATUS
+    [ "$stato" -eq "$2" ] || fallisci "$1: status $stato, not $2; stderr: $(head -c 300 "$provvisoria/err")"
+}
+
+esegui --analisi 14.2 50 300
+statoatteso text 0
+[ ! -s "$provvisoria/err" ] || fallisci "text: stderr is not empty"
+[ "$(head -n1 "$provvisoria/out")" = "Analisi della rete adattatrice a Pi greco" ] || fallisci "text: first line $(head -n1 "$provvisoria/out")"
+for parole in 'f = 14.2 MHz, RL = 50 Ω, Rs = 300 Ω' 'Passa-basso (C-L-C)' 'Passa-alto (L-C-L)' 'Serie E12' \
+    'Banda con ROS ≤ 1.5' 'Sollecitazioni con 100 W sul carico'; do
+    grep -qF -- "$parole" "$provvisoria/out" || fallisci "text: no \"$parole\""
+done
+[ "$(grep -c $'^[0-9.e+-]*\t' "$provvisoria/out")" -eq 401 ] || fallisci "text: the sweep has not 401 lines"
+
+esegui --analisi 1 100 50 --serie E96 --tolleranza 1 --potenza 1500 --punti 11 --json
+statoatteso json 0
+python3 - "$provvisoria/out" <<'PY' || fallisci "json: not the analysis asked for"
+import json, sys
+a = json.load(open(sys.argv[1]))
+assert a["f"] == 1 and a["RL"] == 100 and a["Rs"] == 50
+assert a["opzioni"] == {"serie": "E96", "tolleranza": 1, "potenza": 1500, "punti": 11}
+assert len(a["frequenze"]) == 11 and a["frequenze"][0] == 0.5 and a["frequenze"][-1] == 2
+assert a["L"]["normalizzato"] == 11.3 and a["C"]["normalizzato"] == 2260
+assert a["forme"]["passabasso"]["bande"][1]["ideale"]["inferiore"] is None
+PY
+
+# The same bytes whatever the locale says of numbers.
+for formato in testo --json --svg; do
+    scelta=()
+    [ "$formato" = testo ] || scelta=("$formato")
+    for locale in C it_IT; do
+        env -i PATH="$PATH" HOME="$provvisoria" LC_ALL="$locale.UTF-8" "$quorvin" --analisi 3.7 12.5 600 "${scelta[@]}" \
+            >"$provvisoria/$locale"
+    done
+    cmp -s "$provvisoria/C" "$provvisoria/it_IT" || fallisci "locale: the Italian locale changed the $formato of --analisi"
+done
+
+esegui --analisi 1 100 50 --svg
+statoatteso svg 0
+python3 -c 'import sys, xml.dom.minidom as m; d = m.parse(sys.argv[1]); assert d.documentElement.tagName == "svg"' \
+    "$provvisoria/out" || fallisci "svg: not an SVG document"
+
+# Refusals: status 1, the message alone on stderr, nothing on stdout.
+rifiutati=(
+    '0|100|50|La frequenza non può essere 0!'
+    '1|100|50 ohm|Errore di inserimento dati per Rs. Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3'
+    '-1|100|50|L'\''analisi della rete vale soltanto per una frequenza f positiva.'
+    '1E400|100|50|Valore fuori dall'\''intervallo dei numeri calcolabili.'
+)
+for caso in "${rifiutati[@]}"; do
+    IFS='|' read -r f RL Rs messaggio <<<"$caso"
+    esegui --analisi "$f" "$RL" "$Rs" --json
+    statoatteso "refused $f $RL $Rs" 1
+    [ ! -s "$provvisoria/out" ] || fallisci "refused $f $RL $Rs: stdout is not empty"
+    [ "$(cat "$provvisoria/err")" = "$messaggio" ] || fallisci "refused $f $RL $Rs: stderr \"$(cat "$provvisoria/err")\""
+done
+esegui --analisi 1 100 50 --serie E7
+statoatteso 'series E7' 1
+[ "$(cat "$provvisoria/err")" = "La serie dei valori normalizzati deve essere E6, E12, E24, E48 oppure E96." ] \
+    || fallisci "series E7: stderr \"$(cat "$provvisoria/err")\""
+
+# A malformed command line: status 2, the error, then the usage.
+sbagliate=(
+    '--analisi 1 100|quorvin: --analisi vuole tre valori: F RL RS'
+    '--analisi 1 100 50 --json --svg|quorvin: --json e --svg si escludono: se ne sceglie uno'
+    '--analisi 1 100 50 --serie|quorvin: manca il valore dell'\''opzione --serie'
+    '--analisi 1 100 50 --punti 3 --punti 4|quorvin: opzione ripetuta: --punti'
+    '--analisi 1 100 50 -platform offscreen|quorvin: opzione non riconosciuta con --analisi: -platform'
+    '--serie E12|quorvin: opzione non riconosciuta: --serie'
+)
+for caso in "${sbagliate[@]}"; do
+    read -ra argomenti <<<"${caso%%|*}"
+    esegui "${argomenti[@]}"
+    statoatteso "wrong ${caso%%|*}" 2
+    [ "$(head -n1 "$provvisoria/err")" = "${caso#*|}" ] || fallisci "wrong ${caso%%|*}: \"$(head -n1 "$provvisoria/err")\""
+    grep -qxF 'Uso: quorvin [OPZIONE...]' "$provvisoria/err" || fallisci "wrong ${caso%%|*}: no usage"
+done
+
+esegui --help
+for opzione in '--analisi F RL RS' '--serie S' '--tolleranza T' '--potenza P' '--punti N' '--json' '--svg'; do
+    grep -qF -- "$opzione" "$provvisoria/out" || fallisci "--help does not list $opzione"
+done
+testo=$(MANWIDTH=80 man -E UTF-8 -l "$paginaman" 2>/dev/null | col -b)
+for parola in '--analisi' '--serie' '--tolleranza' '--potenza' '--punti' '--json' '--svg' 'fino alla continua'; do
+    grep -qF -- "$parola" <<<"$testo" || fallisci "the manual page does not mention \"$parola\""
+done
+
+if [ "$fallimenti" -ne 0 ]; then
+    echo "$fallimenti failed" >&2
+    exit 1
+fi
+echo "the analysis from the command line: OK"

@@ -1,0 +1,112 @@
+#include "analizza.h"
+#include "graficoanalisi.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using quorvin::Grafico;
+using quorvin::Linea;
+using quorvin::Tratto;
+
+Grafico grafico(std::string_view f, std::string_view RL, std::string_view Rs, std::string_view serie = "E12")
+{
+    const quorvin::EsitoAnalisi e = quorvin::analizza(f, RL, Rs, {serie, "5", "100", "401"});
+    EXPECT_TRUE(e.analisi) << e.messaggio;
+    return quorvin::graficoanalisi(*e.analisi);
+}
+
+bool orizzontale(const Linea& l)
+{
+    return l.punti.size() == 2 && l.punti[0].y == l.punti[1].y && l.punti[0].x != l.punti[1].x;
+}
+
+bool ha(const Grafico& g, std::string_view testo)
+{
+    return std::any_of(g.scritte.begin(), g.scritte.end(), [&](const auto& s) { return s.testo == testo; });
+}
+
+TEST(GraficoAnalisi, MostraLeDueFormeIdealiENormalizzateConILimitiEF)
+{
+    const Grafico g = grafico("14.2", "50", "300", "E24");
+    // Every point within the picture.
+    for (const Linea& l : g.linee) {
+        for (const auto& p : l.punti) {
+            EXPECT_GE(p.x, 0);
+            EXPECT_LE(p.x, g.larghezza);
+            EXPECT_GE(p.y, 0);
+            EXPECT_LE(p.y, g.altezza);
+        }
+    }
+    // The two limits, dotted, below the top of the plot and in order.
+    std::vector<double> limiti;
+    for (const Linea& l : g.linee) {
+        if (orizzontale(l) && l.tratto == Tratto::punteggiato) {
+            limiti.push_back(l.punti[0].y);
+        }
+    }
+    ASSERT_EQ(limiti.size(), 2U);
+    EXPECT_GT(limiti[0], limiti[1]); // 1.5 lower on the picture than 2
+    // Two colours, each solid (ideal) and dashed (standard), long curves.
+    std::size_t piene = 0;
+    std::size_t tratteggiate = 0;
+    std::vector<unsigned> colori;
+    for (const Linea& l : g.linee) {
+        if (l.punti.size() > 20) {
+            (l.tratto == Tratto::pieno ? piene : tratteggiate) += 1;
+            if (std::find(colori.begin(), colori.end(), l.colore) == colori.end()) {
+                colori.push_back(l.colore);
+            }
+        }
+    }
+    EXPECT_GE(piene, 2U);
+    EXPECT_GE(tratteggiate, 2U);
+    EXPECT_EQ(colori.size(), 2U);
+    // The design frequency, the axis and the legend in words.
+    for (const std::string_view testo : {"f = 14.2 MHz", "Frequenza (MHz), scala logaritmica", "ROS", "7.1", "28.4",
+             "Passa-basso C-L-C, valori ideali", "Passa-alto L-C-L, valori della serie E24", "1.5", "2"}) {
+        EXPECT_TRUE(ha(g, testo)) << testo;
+    }
+    EXPECT_NE(g.titolo.find("E24"), std::string::npos);
+}
+
+TEST(GraficoAnalisi, UnaCurvaFuoriScalaSiInterrompeAlBordo)
+{
+    // At f/2 and 2f both forms are far above 3.
+    const Grafico g = grafico("1", "1000", "1");
+    double alto = g.altezza;
+    for (const Linea& l : g.linee) {
+        for (const auto& p : l.punti) {
+            alto = std::min(alto, p.y);
+        }
+    }
+    std::size_t alcolmo = 0;
+    for (const Linea& l : g.linee) {
+        if (l.punti.size() > 2 && l.colore != 0x000000) { // not the frame
+            alcolmo += static_cast<std::size_t>(
+                std::count_if(l.punti.begin(), l.punti.end(), [&](const auto& p) { return p.y == alto; }));
+        }
+    }
+    // Each of the four curves leaves the plot on both sides, cut exactly at its top.
+    EXPECT_EQ(alcolmo, 8U);
+}
+
+TEST(GraficoAnalisi, LoStessoGraficoInSvg)
+{
+    const Grafico g = grafico("1", "100", "50");
+    const std::string svg = quorvin::scrivisvg(g);
+    EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0U);
+    // The heading, the root, the title and the ground, one line a primitive, the end.
+    const auto righe = static_cast<std::size_t>(std::count(svg.begin(), svg.end(), '\n'));
+    EXPECT_EQ(righe, 4 + g.linee.size() + g.scritte.size() + 1);
+    EXPECT_NE(svg.find("font-family=\"'Liberation Sans', Arial, sans-serif\""), std::string::npos);
+    EXPECT_NE(svg.find("stroke-dasharray=\"7 4\""), std::string::npos);
+    EXPECT_NE(svg.find(">Frequenza (MHz), scala logaritmica</text>"), std::string::npos);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+}
+
+} // namespace

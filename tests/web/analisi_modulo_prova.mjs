@@ -1,0 +1,152 @@
+// The analysis in the compiled module under Node against the native build:
+// the JSON, the SVG, the text and the refusals, to the last byte, on a table
+// of designs and a seeded spread of field and option texts.
+//
+//   node tests/web/analisi_modulo_prova.mjs MODULE.wasm ANALIZZARIGHE...
+//
+// More than one ANALIZZARIGHE (GCC and Clang -march=native builds, say) are
+// each compared with the module.
+import {spawnSync} from "node:child_process";
+import {readFileSync} from "node:fs";
+
+const [percorsomodulo, ...nativi] = process.argv.slice(2);
+if (!percorsomodulo || nativi.length === 0) {
+    console.error("uso: node tests/web/analisi_modulo_prova.mjs MODULE.wasm ANALIZZARIGHE...");
+    process.exit(2);
+}
+
+const { instance } = await WebAssembly.instantiate(readFileSync(percorsomodulo), {});
+const e = instance.exports;
+e._initialize?.();
+const codifica = new TextEncoder();
+const decodifica = new TextDecoder();
+
+// The eight texts in, the four texts out, as the page does it.
+function analizza(testi) {
+    const parti = testi.map((t) => codifica.encode(t));
+    let posto = e.spazioanalisi(parti.reduce((m, p) => m + p.length, 0));
+    for (const parte of parti) {
+        new Uint8Array(e.memory.buffer, posto, parte.length).set(parte);
+        posto += parte.length;
+    }
+    const uscita = e.analizza(...parti.map((p) => p.length), 0) >>> 0;
+    const parole = new Uint32Array(e.memory.buffer, uscita, 9);
+    const testo = (k) => decodifica.decode(new Uint8Array(e.memory.buffer, parole[1 + k] >>> 0, parole[5 + k]));
+    return [parole[0] === 0 ? "0" : "1", testo(0), testo(1), testo(2), testo(3)];
+}
+
+const progetti = [
+    ["1", "100", "50"],
+    ["14.2", "50", "300"],
+    ["7.1", "50", "50"],
+    ["0.001", "1000", "0.001"],
+    ["1e-300", "1", "1"],
+    ["1", "1e-150", "1e-150"],
+    ["145.8", "12.5", "75"],
+    ["2", "1e6", "1e-6"],
+    ["-1", "100", "50"],
+    ["1", "-100", "-50"],
+    ["", "100", "50"],
+    ["1E400", "100", "50"],
+];
+
+function ingressi() {
+    const righe = [];
+    for (const p of progetti) {
+        for (const serie of ["E6", "E12", "E24", "E48", "E96"]) {
+            righe.push([...p, serie, "5", "100", "401", "."]);
+        }
+    }
+    let stato = 20261224;
+    const caso = (n) => {
+        stato = (stato * 1103515245 + 12345) % 2147483648;
+        return stato % n;
+    };
+    const scegli = (elenco) => elenco[caso(elenco.length)];
+    const cifre = (n) => Array.from({ length: n }, () => scegli("0123456789")).join("");
+    const numero = (esponente) => {
+        const segno = caso(25) === 0 ? "-" : "";
+        const intera = cifre(1 + caso(3));
+        const decimali = caso(2) ? "." + cifre(caso(12)) : "";
+        const e = caso(2) ? scegli("eE") + (caso(2) ? "-" : "") + String(caso(esponente)) : "";
+        return segno + intera + decimali + e;
+    };
+    const sporco = () => Array.from({ length: caso(6) }, () => scegli("0123456789.eE-+, x%")).join("");
+    const campo = () => (caso(30) === 0 ? sporco() : numero(caso(4) === 0 ? 300 : 6));
+    const opzione = (buone, normale) => (caso(40) === 0 ? sporco() : caso(3) === 0 ? scegli(buone) : normale);
+    for (let k = 0; k < 1500; ++k) {
+        const RL = campo();
+        righe.push([
+            campo(),
+            RL,
+            caso(10) === 0 ? RL : campo(),
+            opzione(["E6", "E12", "E24", "E48", "E96", "e12"], "E12"),
+            opzione(["0", "1", "2.5", "10", "20", "50", "51"], "5"),
+            opzione(["1e-3", "1", "1500", "1e6", "1e7"], "100"),
+            opzione(["2", "3", "17", "101", "402", "1"], "401"),
+            scegli([".", ",", "\u066b"]),
+        ]);
+    }
+    return righe;
+}
+
+const righe = ingressi();
+const byte = (t) => Buffer.byteLength(t, "utf8");
+const ingressonativo = Buffer.from(righe.map((r) => r.map((t) => `${byte(t)}:${t}`).join("")).join(""), "utf8");
+
+// The native tool's answers: per case the kind, then four texts.
+function nativo(programma) {
+    const r = spawnSync(programma, [], { input: ingressonativo, maxBuffer: 1 << 30 });
+    if (r.status !== 0) {
+        console.error(`${programma}: ${r.stderr || r.error}`);
+        process.exit(1);
+    }
+    const b = r.stdout;
+    const risposte = [];
+    let pos = 0;
+    const riga = () => {
+        const fine = b.indexOf(10, pos);
+        const t = b.subarray(pos, fine).toString("utf8");
+        pos = fine + 1;
+        return t;
+    };
+    for (let k = 0; k < righe.length; ++k) {
+        const risposta = [riga()];
+        for (let j = 0; j < 4; ++j) {
+            const n = Number(riga());
+            risposta.push(b.subarray(pos, pos + n).toString("utf8"));
+            pos += n + 1;
+        }
+        risposte.push(risposta);
+    }
+    return risposte;
+}
+
+const nomi = ["esito", "JSON", "SVG", "testo", "messaggio"];
+let errori = 0;
+let analizzate = 0;
+const modulo = righe.map((r) => analizza(r));
+for (const programma of nativi) {
+    const risposte = nativo(programma);
+    righe.forEach((r, k) => {
+        const m = modulo[k];
+        const n = risposte[k];
+        analizzate += m[0] === "0" ? 1 : 0;
+        for (let j = 0; j < 5; ++j) {
+            if (m[j] !== n[j] && ++errori <= 20) {
+                console.error(`FAIL ${JSON.stringify(r)}: ${nomi[j]} differs from ${programma}`);
+            }
+        }
+        if (m[0] === "0") {
+            JSON.parse(m[1]);
+        }
+    });
+}
+if (errori > 0) {
+    console.error(`${errori} differences`);
+    process.exit(1);
+}
+console.log(
+    `the module's analysis equals ${nativi.join(" and ")} byte for byte on ${righe.length} inputs ` +
+        `(${analizzate / nativi.length} analysed)`,
+);

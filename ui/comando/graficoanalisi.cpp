@@ -1,0 +1,146 @@
+#include "graficoanalisi.h"
+
+#include "scrivicifre.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace quorvin {
+
+namespace {
+
+constexpr double larghezza = 640;
+constexpr double altezza = 390;
+constexpr double sinistra = 64;
+constexpr double destra = 616;
+constexpr double alto = 48;
+constexpr double basso = 284;
+// The SWR shown: from a perfect match up to 3, above both limits.
+constexpr double ROSminimo = 1;
+constexpr double ROSmassimo = 3;
+constexpr std::array<double, 5> tacche{1, 1.5, 2, 2.5, 3};
+
+constexpr unsigned nero = 0x000000;
+constexpr unsigned grigio = 0x6b6b6b;
+constexpr unsigned grigiochiaro = 0xd0d0d0;
+constexpr std::array<unsigned, numeroforme> colori{0x1f4e9e, 0xc2410c};
+constexpr std::array<std::string_view, numeroforme> nomiforme{"Passa-basso C-L-C", "Passa-alto L-C-L"};
+constexpr std::array<std::string_view, 5> nomiserie{"E6", "E12", "E24", "E48", "E96"};
+
+std::string cifre(double x, int quante = 4)
+{
+    return scrivicifre(x, quante);
+}
+
+double y(double ROS)
+{
+    return basso - (ROS - ROSminimo) / (ROSmassimo - ROSminimo) * (basso - alto);
+}
+
+// The curve as the pieces that lie within the plot: an infinite SWR breaks
+// it, and where it leaves the top it is cut at the border.
+void curva(Grafico& g, const std::vector<std::optional<double>>& ROS, unsigned colore, Tratto tratto)
+{
+    const std::size_t n = ROS.size();
+    const double passo = (destra - sinistra) / static_cast<double>(n - 1);
+    Linea pezzo{{}, colore, 2, tratto};
+    const auto chiudi = [&] {
+        if (pezzo.punti.size() >= 2) {
+            g.linee.push_back(pezzo);
+        }
+        pezzo.punti.clear();
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+        const double x = sinistra + passo * static_cast<double>(k);
+        if (!ROS[k]) {
+            chiudi();
+            continue;
+        }
+        const double v = *ROS[k];
+        const bool dentro = v <= ROSmassimo;
+        const bool precedente = k > 0 && ROS[k - 1];
+        const double u = precedente ? *ROS[k - 1] : 0;
+        if (precedente && (u <= ROSmassimo) != dentro) {
+            // Where the straight piece between the two crosses the top.
+            const double t = (ROSmassimo - u) / (v - u);
+            pezzo.punti.push_back({x - passo + passo * t, alto});
+        }
+        if (dentro) {
+            pezzo.punti.push_back({x, y(v)});
+        } else {
+            chiudi();
+        }
+    }
+    chiudi();
+}
+
+void scritta(
+    Grafico& g, double x, double yb, std::string testo, Ancora ancora, double corpo = 12, unsigned colore = nero)
+{
+    g.scritte.push_back({{x, yb}, std::move(testo), ancora, corpo, colore});
+}
+
+void linea(Grafico& g, Punto a, Punto b, unsigned colore, double spessore, Tratto tratto)
+{
+    g.linee.push_back({{a, b}, colore, spessore, tratto});
+}
+
+} // namespace
+
+Grafico graficoanalisi(const Analisi& analisi)
+{
+    const std::string serie(nomiserie[static_cast<std::size_t>(analisi.opzioni.serie)]);
+    Grafico g{larghezza, altezza, {}, {}, {}};
+    g.titolo = "ROS in funzione della frequenza da " + cifre(analisi.f / 2) + " a " + cifre(analisi.f * 2)
+        + " MHz, per i valori ideali e per quelli della serie " + serie
+        + ", delle forme passa-basso e passa-alto; f = " + cifre(analisi.f, 6) + " MHz";
+
+    // The grid and the two limits of the bandwidth.
+    for (const double t : tacche) {
+        const bool limite = t == 1.5 || t == 2;
+        if (t != ROSminimo && t != ROSmassimo) {
+            linea(g, {sinistra, y(t)}, {destra, y(t)}, limite ? grigio : grigiochiaro, 1,
+                limite ? Tratto::punteggiato : Tratto::pieno);
+        }
+        scritta(g, sinistra - 6, y(t) + 4, cifre(t), Ancora::fine);
+    }
+    // Ticks at f/2, f/√2, f, √2·f and 2f: equally spaced on the logarithmic axis.
+    constexpr std::array<double, 5> fattori{0.5, 0.70710678118654752, 1, 1.4142135623730951, 2};
+    for (std::size_t q = 0; q < fattori.size(); ++q) {
+        const double x = sinistra + (destra - sinistra) * static_cast<double>(q) / 4;
+        linea(g, {x, basso}, {x, basso + 5}, nero, 1, Tratto::pieno);
+        scritta(g, x, basso + 19, cifre(analisi.f * fattori[q]), Ancora::centro);
+    }
+    // The design frequency.
+    const double centro = (sinistra + destra) / 2;
+    linea(g, {centro, alto}, {centro, basso}, grigio, 1, Tratto::pieno);
+    scritta(g, centro, alto - 6, "f = " + cifre(analisi.f, 6) + " MHz", Ancora::centro, 12, grigio);
+
+    for (std::size_t k = 0; k < numeroforme; ++k) {
+        curva(g, analisi.forme[k].ROSideale, colori[k], Tratto::pieno);
+        curva(g, analisi.forme[k].ROSnormalizzato, colori[k], Tratto::tratteggiato);
+    }
+
+    // The frame over the curves, then the captions.
+    g.linee.push_back({{{sinistra, alto}, {destra, alto}, {destra, basso}, {sinistra, basso}, {sinistra, alto}}, nero,
+        1, Tratto::pieno});
+    scritta(g, larghezza / 2, 22, "ROS in funzione della frequenza", Ancora::centro, 15);
+    scritta(g, sinistra - 6, alto - 14, "ROS", Ancora::fine, 12);
+    scritta(g, centro, basso + 40, "Frequenza (MHz), scala logaritmica", Ancora::centro);
+
+    // The legend: one column a form, ideal above, standard below.
+    for (std::size_t k = 0; k < numeroforme; ++k) {
+        const double x = sinistra + static_cast<double>(k) * (destra - sinistra) / 2;
+        for (int riga = 0; riga < 2; ++riga) {
+            const double yb = basso + 68 + 22 * riga;
+            linea(g, {x, yb - 4}, {x + 30, yb - 4}, colori[k], 2, riga == 0 ? Tratto::pieno : Tratto::tratteggiato);
+            scritta(g, x + 38, yb,
+                std::string(nomiforme[k]) + (riga == 0 ? ", valori ideali" : ", valori della serie " + serie),
+                Ancora::inizio);
+        }
+    }
+    return g;
+}
+
+} // namespace quorvin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "analizzarete.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace quorvin {
+
+// The plot of an analysis as a list of primitives in its own coordinates
+// (pixels at scale 1, y downwards). The window paints it, the page and
+// --svg show it as SVG (scrivisvg): one description, three views.
+struct Punto {
+    double x;
+    double y;
+};
+
+enum class Tratto { pieno, tratteggiato, punteggiato };
+
+// The dashes, as lengths in pixels drawn and left blank, the same in every view.
+inline constexpr std::array<double, 2> motivotratteggiato{7, 4};
+inline constexpr std::array<double, 2> motivopunteggiato{1.5, 3};
+
+struct Linea {
+    std::vector<Punto> punti;
+    unsigned colore; // 0xRRGGBB
+    double spessore;
+    Tratto tratto;
+};
+
+enum class Ancora { inizio, centro, fine };
+
+struct Scritta {
+    Punto posizione; // of the baseline
+    std::string testo; // UTF-8
+    Ancora ancora;
+    double corpo; // font size, pixels
+    unsigned colore;
+};
+
+struct Grafico {
+    double larghezza;
+    double altezza;
+    std::string titolo; // what the plot shows, in words, for a screen reader
+    std::vector<Linea> linee;
+    std::vector<Scritta> scritte;
+};
+
+Grafico graficoanalisi(const Analisi& analisi);
+
+// The same plot as a standalone SVG document.
+std::string scrivisvg(const Grafico& grafico);
+
+} // namespace quorvin

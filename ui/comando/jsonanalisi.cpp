@@ -1,0 +1,246 @@
+#include "testoanalisi.h"
+
+#include "rete.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+
+namespace quorvin {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> nomiserie{"E6", "E12", "E24", "E48", "E96"};
+constexpr std::array<std::string_view, numeroforme> nomiforme{"passabasso", "passaalto"};
+constexpr std::array<std::string_view, numeroparti> nomiparti{"generatore", "serie", "carico"};
+
+class Scrittore {
+public:
+    std::string testo;
+
+    // The shortest text that reads back as the same double; null for a
+    // value JSON cannot hold.
+    void numero(double x)
+    {
+        if (!std::isfinite(x)) {
+            testo += "null";
+            return;
+        }
+        char cifre[32];
+        testo.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, x).ptr);
+    }
+    void numero(const std::optional<double>& x)
+    {
+        if (x) {
+            numero(*x);
+        } else {
+            testo += "null";
+        }
+    }
+    void intero(int n)
+    {
+        char cifre[16];
+        testo.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, n).ptr);
+    }
+    // Keys and names are plain ASCII here: no escape is ever needed.
+    void chiave(std::string_view nome)
+    {
+        virgola();
+        testo += '"';
+        testo += nome;
+        testo += "\":";
+        primo = true;
+    }
+    void apri(char c)
+    {
+        virgola();
+        testo += c;
+        primo = true;
+    }
+    void chiudi(char c)
+    {
+        testo += c;
+        primo = false;
+    }
+    void stringa(std::string_view s)
+    {
+        virgola();
+        testo += '"';
+        testo += s;
+        testo += '"';
+        primo = false;
+    }
+    void valore(double x)
+    {
+        virgola();
+        numero(x);
+        primo = false;
+    }
+    void valore(const std::optional<double>& x)
+    {
+        virgola();
+        numero(x);
+        primo = false;
+    }
+    void valore(int n)
+    {
+        virgola();
+        intero(n);
+        primo = false;
+    }
+    void valore(bool b)
+    {
+        virgola();
+        testo += b ? "true" : "false";
+        primo = false;
+    }
+    template <class T> void campo(std::string_view nome, const T& x)
+    {
+        chiave(nome);
+        valore(x);
+    }
+    template <class T> void elenco(std::string_view nome, const std::vector<T>& valori)
+    {
+        chiave(nome);
+        apri('[');
+        for (const T& x : valori) {
+            valore(x);
+        }
+        chiudi(']');
+    }
+
+private:
+    bool primo = true;
+    void virgola()
+    {
+        if (!primo) {
+            testo += ',';
+        }
+        primo = false;
+    }
+};
+
+void adattamento(Scrittore& s, std::string_view nome, const Adattamento& a)
+{
+    s.chiave(nome);
+    s.apri('{');
+    s.campo("Re", a.Re);
+    s.campo("Im", a.Im);
+    s.campo("gamma", a.gamma);
+    s.campo("perditaritorno", a.perditaritorno);
+    s.campo("ROS", a.ROS);
+    s.chiudi('}');
+}
+
+void banda(Scrittore& s, std::string_view nome, const Banda& b)
+{
+    s.chiave(nome);
+    s.apri('{');
+    s.campo("esiste", b.esiste);
+    s.campo("inferiore", b.inferiore);
+    s.campo("superiore", b.superiore);
+    s.chiudi('}');
+}
+
+void normalizzato(Scrittore& s, std::string_view nome, const Normalizzato& n)
+{
+    s.chiave(nome);
+    s.apri('{');
+    s.campo("ideale", n.ideale);
+    s.campo("normalizzato", n.normalizzato);
+    s.campo("scarto", n.scarto);
+    s.chiudi('}');
+}
+
+void forma(Scrittore& s, const AnalisiForma& a, Forma f)
+{
+    s.apri('{');
+    adattamento(s, "ideale", a.ideale);
+    adattamento(s, "normalizzato", a.normalizzato);
+    s.chiave("bande");
+    s.apri('[');
+    for (std::size_t k = 0; k < limitiROS.size(); ++k) {
+        s.apri('{');
+        s.campo("ROS", limitiROS[k]);
+        banda(s, "ideale", a.bandaideale[k]);
+        banda(s, "normalizzato", a.bandanormalizzata[k]);
+        s.chiudi('}');
+    }
+    s.chiudi(']');
+    s.chiave("tolleranza");
+    s.apri('{');
+    s.campo("ROSpeggiore", a.ROSpeggiore);
+    s.chiave("combinazione");
+    s.apri('[');
+    for (const int segno : a.combinazionepeggiore) {
+        s.valore(segno);
+    }
+    s.chiudi(']');
+    s.chiudi('}');
+    s.chiave("sollecitazioni");
+    s.apri('{');
+    for (std::size_t p = 0; p < numeroparti; ++p) {
+        s.chiave(nomiparti[p]);
+        s.apri('{');
+        s.chiave("componente");
+        s.stringa(induttore(f, static_cast<Parte>(p)) ? "L" : "C");
+        s.campo("Vefficace", a.sollecitazioni[p].Vefficace);
+        s.campo("Vpicco", a.sollecitazioni[p].Vpicco);
+        s.campo("Iefficace", a.sollecitazioni[p].Iefficace);
+        s.chiudi('}');
+    }
+    s.chiudi('}');
+    s.chiave("spazzata");
+    s.apri('{');
+    s.elenco("ROSideale", a.ROSideale);
+    s.elenco("ROSnormalizzato", a.ROSnormalizzato);
+    s.elenco("perditaideale", a.perditaideale);
+    s.elenco("perditanormalizzata", a.perditanormalizzata);
+    s.chiudi('}');
+    s.chiudi('}');
+}
+
+} // namespace
+
+std::string jsonanalisi(const Analisi& analisi)
+{
+    Scrittore s;
+    // About 24 bytes a number, nine numbers a frequency of the sweep.
+    s.testo.reserve(4096 + 216 * analisi.frequenze.size());
+    s.apri('{');
+    s.campo("f", analisi.f);
+    s.campo("RL", analisi.RL);
+    s.campo("Rs", analisi.Rs);
+    s.campo("collegamentodiretto", analisi.RL == analisi.Rs);
+    s.chiave("opzioni");
+    s.apri('{');
+    s.chiave("serie");
+    s.stringa(nomiserie[static_cast<std::size_t>(analisi.opzioni.serie)]);
+    s.campo("tolleranza", analisi.opzioni.tolleranza);
+    s.campo("potenza", analisi.opzioni.potenza);
+    s.campo("punti", analisi.opzioni.punti);
+    s.chiudi('}');
+    s.chiave("progetto");
+    s.apri('{');
+    s.campo("L", analisi.progetto.L);
+    s.campo("C", analisi.progetto.C);
+    s.campo("XL", analisi.progetto.XL);
+    s.campo("XC", analisi.progetto.XC);
+    s.chiudi('}');
+    normalizzato(s, "L", analisi.L);
+    normalizzato(s, "C", analisi.C);
+    s.elenco("frequenze", analisi.frequenze);
+    s.chiave("forme");
+    s.apri('{');
+    for (std::size_t k = 0; k < numeroforme; ++k) {
+        s.chiave(nomiforme[k]);
+        forma(s, analisi.forme[k], static_cast<Forma>(k));
+    }
+    s.chiudi('}');
+    s.chiudi('}');
+    s.testo += '\n';
+    return std::move(s.testo);
+}
+
+} // namespace quorvin
