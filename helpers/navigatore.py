@@ -3,9 +3,13 @@ the page served from a local folder: what the browser tests, the page's
 benchmarks and its screenshots share. Imported from helpers/, which the
 caller puts on PYTHONPATH."""
 
+import base64
 import contextlib
 import shutil
+import struct
 import tempfile
+import time
+import zlib
 
 import servi
 from selenium import webdriver
@@ -49,6 +53,8 @@ def chromium(lingua="en-US", scala=1, larghezza=789, altezza=386):
     ):
         opzioni.add_argument(argomento)
     opzioni.add_experimental_option("prefs", {"intl.accept_languages": lingua})
+    # The page's console, for the tests that look for errors in it.
+    opzioni.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=opzioni)
     try:
         # The window size of headless Chromium is its viewport only once set.
@@ -60,3 +66,74 @@ def chromium(lingua="en-US", scala=1, larghezza=789, altezza=386):
     finally:
         driver.quit()
         shutil.rmtree(profilo, ignore_errors=True)
+
+
+def telefono(driver, larghezza, altezza, scala):
+    """From the next load on, the page sees a phone's screen: a viewport of
+    the given size in CSS pixels at the given device scale, the page's meta
+    viewport obeyed, and a touch screen (see tocca)."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": larghezza, "height": altezza, "deviceScaleFactor": scala, "mobile": True})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+
+def dito(driver, x=None, y=None):
+    """A finger down on the page at (x, y) CSS pixels, or lifted without them."""
+    if x is None:
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    else:
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+
+
+def tocca(driver, x, y, secondi=0.05):
+    """A finger on the page at (x, y) CSS pixels for so long."""
+    dito(driver, x, y)
+    time.sleep(secondi)
+    dito(driver)
+
+
+def colori(driver, x, y, larghezza, altezza):
+    """The colours of a rectangle of the page in CSS pixels, as rows of
+    (red, green, blue) from a screenshot at one device pixel a CSS pixel."""
+    png = base64.b64decode(driver.execute_cdp_cmd("Page.captureScreenshot", {
+        "format": "png", "captureBeyondViewport": False,
+        "clip": {"x": x, "y": y, "width": larghezza, "height": altezza, "scale": 1}})["data"])
+    return leggipng(png)
+
+
+def leggipng(png):
+    """The pixels of an 8-bit RGB or RGBA PNG, as rows of (r, g, b)."""
+    posto, dati = 8, b""
+    while posto < len(png):
+        lunghezza, tipo = struct.unpack(">I4s", png[posto:posto + 8])
+        blocco = png[posto + 8:posto + 8 + lunghezza]
+        posto += 12 + lunghezza
+        if tipo == b"IHDR":
+            larghezza, altezza, _, colore = struct.unpack(">IIBB", blocco[:10])
+        elif tipo == b"IDAT":
+            dati += blocco
+    grezzi = zlib.decompress(dati)
+    passo = {2: 3, 6: 4}[colore]
+    riga = larghezza * passo
+    sopra = bytearray(riga)
+    righe = []
+    for y in range(altezza):
+        filtro = grezzi[y * (riga + 1)]
+        r = bytearray(grezzi[y * (riga + 1) + 1:(y + 1) * (riga + 1)])
+        for i in range(riga):
+            a = r[i - passo] if i >= passo else 0
+            b = sopra[i]
+            c = sopra[i - passo] if i >= passo else 0
+            if filtro == 1:
+                r[i] = (r[i] + a) & 255
+            elif filtro == 2:
+                r[i] = (r[i] + b) & 255
+            elif filtro == 3:
+                r[i] = (r[i] + (a + b) // 2) & 255
+            elif filtro == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                r[i] = (r[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        righe.append([tuple(r[i:i + 3]) for i in range(0, riga, passo)])
+        sopra = r
+    return righe

@@ -1,10 +1,11 @@
 // The compiled command: apri() instantiates quorvin.wasm, which needs no
 // imports, and gives back calcola(f, RL, Rs, separatore), whose outcome is
-// { testi: the six final texts, messaggio: null or { tipo, testo } } with
-// tipo "rifiuto" (nothing to write) or "avviso" (write, then show).
+// { testi: the six final texts, messaggio: null or { tipo, testo }, tutti }
+// with tipo "rifiuto" (nothing to write) or "avviso" (write, then show), and
+// tutti the six as the window copies them with "Copia tutti i risultati".
 
 const tipi = [null, "rifiuto", "avviso"];
-const numerotesti = 7; // the six boxes, then the message
+const numerotesti = 8; // the six boxes, the message, then all six in one
 const ascii = /^[\x00-\x7f]*$/;
 
 // sorgente: the module's bytes, or a fetch of it (a Response or its promise).
@@ -43,7 +44,7 @@ export async function apri(sorgente) {
         const testo = (k) => leggitesto(byte, parole[1 + k], parole[1 + numerotesti + k], decodifica);
         const testi = [0, 1, 2, 3, 4, 5].map(testo);
         const tipo = tipi[parole[0]];
-        return { testi, messaggio: tipo ? { tipo, testo: testo(6) } : null };
+        return { testi, messaggio: tipo ? { tipo, testo: testo(6) } : null, tutti: testo(7) };
     };
 }
 

@@ -2,17 +2,20 @@
 // the decimal separator, one after the other, into the space it asked for,
 // then calls calcola and reads the outcome from the memory it points to.
 #include "calcola.h"
+#include "testorisultati.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// Seven texts: the six boxes, then the message.
-constexpr std::size_t numerotesti = quorvin::numerocaselle + 1;
+// Eight texts: the six boxes, the message, then the six results as one text
+// for "Copia tutti i risultati", as the window copies them.
+constexpr std::size_t numerotesti = quorvin::numerocaselle + 2;
 
 struct Uscita {
     std::uint32_t messaggio; // 0 none, 1 refusal (nothing to write), 2 notice (write, then show)
@@ -22,6 +25,7 @@ struct Uscita {
 
 std::vector<char> ingresso;
 quorvin::Esito esito; // keeps the texts alive until the next call
+std::string tutti;
 Uscita uscita;
 
 std::uint32_t indirizzo(const char* p)
@@ -66,6 +70,9 @@ __attribute__((export_name("calcola"))) const Uscita* calcola(
     }
     uscita.indirizzo[quorvin::numerocaselle] = indirizzo(testo.data());
     uscita.lunghezza[quorvin::numerocaselle] = static_cast<std::uint32_t>(testo.size());
+    tutti = quorvin::testorisultati(esito.testi);
+    uscita.indirizzo[quorvin::numerocaselle + 1] = indirizzo(tutti.data());
+    uscita.lunghezza[quorvin::numerocaselle + 1] = static_cast<std::uint32_t>(tutti.size());
     return &uscita;
 }
 

@@ -1,8 +1,10 @@
 // Wires the window's controls to the compiled command; the handlers only pass
 // texts in and show what the command gives back.
-import {apri} from "./calcola.js";
+import {caricamodulo} from "./caricamodulo.js";
 import {esci} from "./esci.js";
+import {casellerisultato} from "./casellerisultato.js";
 import {mostramessaggio} from "./mostramessaggio.js";
+import {registrafuorilinea} from "./registrafuorilinea.js";
 
 const controllo = (id) => document.getElementById(id);
 const campi = ["Text1", "Text2", "Text3"].map(controllo);
@@ -15,14 +17,15 @@ const separatore =
     new Intl.NumberFormat(navigator.languages).formatToParts(0.5).find((parte) => parte.type === "decimal")?.value
     ?? ".";
 
-const comando = apri(fetch(new URL("quorvin.wasm", import.meta.url)));
+const comando = caricamodulo(new URL("quorvin.wasm", import.meta.url));
+// What "Copia tutti i risultati" copies: the module's text for the results
+// the boxes show.
+let tutti = "";
 
 async function calcola() {
-    let calcolo;
-    try {
-        calcolo = await comando;
-    } catch {
-        await mostramessaggio("Il calcolo non è disponibile: questo browser non ha caricato quorvin.wasm.");
+    const { calcolo, errore } = await comando;
+    if (!calcolo) {
+        await mostramessaggio(errore);
         return;
     }
     const esito = calcolo(campi[0].value, campi[1].value, campi[2].value, separatore);
@@ -30,6 +33,7 @@ async function calcola() {
         caselle.forEach((casella, k) => {
             casella.textContent = esito.testi[k];
         });
+        tutti = esito.tutti;
     }
     if (esito.messaggio) {
         await mostramessaggio(esito.messaggio.testo);
@@ -43,15 +47,13 @@ function azzera() {
     for (const casella of caselle) {
         casella.textContent = "";
     }
+    tutti = "";
 }
 
 controllo("Command1").addEventListener("click", calcola);
 controllo("Command2").addEventListener("click", azzera);
 controllo("Command3").addEventListener("click", esci);
-controllo("Command1").focus();
-document.addEventListener("keydown", () => document.body.classList.add("tastiera"), { once: true });
-
-if ("serviceWorker" in navigator) {
-    // Without it the page still works, only not offline.
-    navigator.serviceWorker.register("fuorilinea.js").catch(() => {});
-}
+casellerisultato(caselle, () => tutti);
+// Focused as the window starts, without scrolling a narrow screen to it.
+controllo("Command1").focus({ preventScroll: true });
+registrafuorilinea();

@@ -89,7 +89,8 @@ const esportati = WebAssembly.Module.exports(modulo).map((e) => e.name).sort();
 console.log(`module: ${byte.length} bytes, ${importati.length} imports, exports ${esportati.join(", ")}`);
 
 for (const c of casi) {
-    const e = calcola(...c.campi, ".");
+    const { testi, messaggio } = calcola(...c.campi, ".");
+    const e = { testi, messaggio };
     const atteso = c.rifiuto ? { testi: ["", "", "", "", "", ""], messaggio: { tipo: "rifiuto", testo: c.rifiuto } } :
                                { testi: c.caselle, messaggio: c.avviso ? { tipo: "avviso", testo: c.avviso } : null };
     if (JSON.stringify(e) !== JSON.stringify(atteso)) {

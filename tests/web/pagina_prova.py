@@ -44,9 +44,10 @@ DIDASCALIE = {nome: t for nome, t in TESTI.items() if t and CONTROLLI[nome]["tip
 class Pagina:
     """What the tests do to the page and read from it."""
 
-    def __init__(self, driver, indirizzo):
+    def __init__(self, driver, indirizzo, tocco=False):
         self.driver = driver
         self.indirizzo = indirizzo
+        self.tocco = tocco  # buttons pressed by a finger, not the mouse
 
     def apri(self):
         self.driver.get(self.indirizzo)
@@ -91,8 +92,16 @@ class Pagina:
         """Clicks Calcola and waits for the boxes to change or a message to
         show."""
         prima = self.caselle()
-        self.id("Command1").click()
+        self.premi_pulsante("Command1")
         self.attendi(lambda: self.messaggio() is not None or self.caselle() != prima, 10)
+
+    def premi_pulsante(self, nome):
+        if self.tocco:
+            r = self.driver.execute_script("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                                           " return [(r.left + r.right) / 2, (r.top + r.bottom) / 2]", nome)
+            navigatore.tocca(self.driver, *r)
+        else:
+            self.id(nome).click()
 
     def premi(self, *tasti):
         ActionChains(self.driver).send_keys(*tasti).perform()
@@ -101,7 +110,7 @@ class Pagina:
         ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
 
     def chiudimessaggio(self):
-        self.id("OkMessaggio").click()
+        self.premi_pulsante("OkMessaggio")
         self.attendi(lambda: self.messaggio() is None)
 
 
@@ -118,12 +127,20 @@ def tearDownModule():
 class ProvaPagina(unittest.TestCase):
     lingua = "en-US"
     scala = 1
+    schermo = (789, 386)  # CSS pixels
+    telefono = False  # a phone's screen and touch, at the scale above
 
     @classmethod
     def setUpClass(cls):
-        cls.contesto = navigatore.chromium(lingua=cls.lingua, scala=cls.scala)
+        larghezza, altezza = cls.schermo
+        if cls.telefono:
+            cls.contesto = navigatore.chromium(lingua=cls.lingua)
+        else:
+            cls.contesto = navigatore.chromium(lingua=cls.lingua, scala=cls.scala, larghezza=larghezza, altezza=altezza)
         cls.driver = cls.contesto.__enter__()
-        cls.pagina = Pagina(cls.driver, INDIRIZZO)
+        if cls.telefono:
+            navigatore.telefono(cls.driver, larghezza, altezza, cls.scala)
+        cls.pagina = Pagina(cls.driver, INDIRIZZO, tocco=cls.telefono)
 
     @classmethod
     def tearDownClass(cls):
@@ -284,6 +301,14 @@ class Tabella(ProvaPagina):
         self.assertEqual(p.messaggio(), next(c["rifiuto"] for c in CASI if c["campi"][0] == "1µ"))
 
 
+class TabellaTelefono(Tabella):
+    """The same cases through the narrow arrangement, by touch."""
+
+    schermo = (360, 640)
+    scala = 3
+    telefono = True
+
+
 class Azzera(ProvaPagina):
     def test_svuota_campi_e_caselle_senza_spostare_il_fuoco(self):
         p = self.pagina
@@ -357,6 +382,12 @@ class Tastiera(ProvaPagina):
         p.premi(Keys.SPACE)
         p.attendi(lambda: p.caselle()[0] == "562.70E-02")
         self.assertEqual(p.caselle()[1], "112.54E+01")
+
+
+class TastieraFinestraStretta(Tastiera):
+    """The same keys in a desktop window narrower than the window's area."""
+
+    schermo = (600, 400)
 
 
 class Messaggio(ProvaPagina):
