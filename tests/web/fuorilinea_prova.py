@@ -3,7 +3,7 @@ file for an hour: a new build is shown once deployed, a bad response is never
 kept, the last good build works offline, and a module that does not load is
 reported for what went wrong.
 
-    python3 tests/web/fuorilinea_prova.py BUILD/web [unittest options]
+    PYTHONPATH=helpers python3 tests/web/fuorilinea_prova.py BUILD/web [unittest options]
 """
 
 import http.server

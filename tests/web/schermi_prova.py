@@ -4,7 +4,7 @@ large enough, nothing scrolled away; copying the results by mouse, touch and
 keyboard; the focus ring, measured on the screen; and the page's
 Content-Security-Policy, which nothing the page does breaks.
 
-    python3 tests/web/schermi_prova.py BUILD/web [unittest options]
+    PYTHONPATH=helpers python3 tests/web/schermi_prova.py BUILD/web [unittest options]
 """
 
 import itertools
