@@ -10,13 +10,15 @@ const file = new Map([
 @ELENCO@]);
 // clang-format on
 
-const prove = 2; // a bad response once is not the end of the install
+// Each try asks the server past the browser's HTTP cache, which may still
+// hold the old build: first whether the copy there is current, then, should
+// that copy still be wrong, for the whole file again.
+const prove = ["no-cache", "reload"];
 
 async function scarica(nome, impronta) {
-    for (let prova = 0; prova < prove; ++prova) {
+    for (const modo of prove) {
         try {
-            // Past the browser's HTTP cache, which may still hold the old build.
-            const risposta = await fetch(new Request(nome, { cache: "reload" }));
+            const risposta = await fetch(new Request(nome, { cache: modo }));
             const byte = await integra(nome, risposta, impronta);
             if (byte) {
                 // Only the checked bytes are kept, with their type.

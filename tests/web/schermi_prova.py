@@ -28,8 +28,8 @@ DISEGNI = ["Image1", "Image2"]
 CALCOLI = [c for c in pagina.CASI if "caselle" in c and "avviso" not in c]
 
 # Width and height in CSS pixels: phones upright, a small desktop window, the
-# window's own area.
-SCHERMI = [(320, 568), (360, 640), (390, 844), (600, 400), (789, 386)]
+# window's own area, a phone on its side.
+SCHERMI = [(320, 568), (360, 640), (390, 844), (600, 400), (789, 386), (844, 390)]
 SCALE = [1, 3]
 LARGHEZZAFINESTRA = 789
 
