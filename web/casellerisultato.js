@@ -115,16 +115,14 @@ copiatutti.addEventListener("click", () => {
     menu.hidePopover();
 });
 
-// Up and Down go round the enabled entries; Escape, Tab and a press
-// anywhere else close the menu. (Not the browser's own light dismiss, which
-// would close it as the finger of a long press lifts.)
+// Up and Down go from one enabled entry to the other (there are two);
+// Escape, Tab and a press anywhere else close the menu. (Not the browser's
+// own light dismiss, which would close it as the finger of a long press
+// lifts.)
 menu.addEventListener("keydown", (evento) => {
-    const attive = voci.filter((v) => !v.disabled);
-    const qui = attive.indexOf(document.activeElement);
     if (evento.key === "ArrowDown" || evento.key === "ArrowUp") {
         evento.preventDefault();
-        const prossima = evento.key === "ArrowDown" ? attive[qui + 1] ?? attive[0] : attive[qui - 1] ?? attive.at(-1);
-        prossima?.focus();
+        voci.find((v) => !v.disabled && v !== document.activeElement)?.focus();
     } else if (evento.key === "Escape" || evento.key === "Tab") {
         evento.preventDefault();
         menu.hidePopover();
