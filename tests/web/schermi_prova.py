@@ -97,6 +97,10 @@ class ProvaSchermo(unittest.TestCase):
     def scriviappunti(self, testo):
         self.driver.execute_async_script("navigator.clipboard.writeText(arguments[0]).then(arguments[1])", testo)
 
+    def clic_destro(self, casella):
+        ActionChains(self.driver).context_click(self.pagina.id(casella)).perform()
+        self.pagina.attendi(lambda: self.menu() is not None)
+
     def menu(self):
         """The menu's entries and whether each is enabled, or None when it is closed."""
         return self.driver.execute_script(
@@ -178,7 +182,7 @@ class Copia(ProvaSchermo):
     def apri_menu(self, modo, casella):
         d = self.driver
         if modo == "mouse":
-            ActionChains(d).context_click(self.pagina.id(casella)).perform()
+            self.clic_destro(casella)
         elif modo == "tocco":
             # A long press: the menu is up before the finger lifts.
             navigatore.dito(d, *self.centro(casella))
@@ -251,7 +255,7 @@ class Copia(ProvaSchermo):
                     p.apri()
                 else:
                     p.id("Command2").click()
-                ActionChains(self.driver).context_click(p.id("Label4")).perform()
+                self.clic_destro("Label4")
                 self.assertEqual(self.menu(), [["Copia", False], ["Copia tutti i risultati", False]])
                 p.premi(Keys.ESCAPE)
                 p.attendi(lambda: self.menu() is None)
@@ -261,7 +265,7 @@ class Copia(ProvaSchermo):
         p.scrivi(["", "100", "50"])
         p.calcola()
         p.chiudimessaggio()
-        ActionChains(self.driver).context_click(p.id("Label4")).perform()
+        self.clic_destro("Label4")
         p.id("CopiaTutti").click()
         self.assertEqual(self.appunti(), tutti(INIZIALI))
 
@@ -278,8 +282,9 @@ class Copia(ProvaSchermo):
 
     def test_le_caselle_restano_fuori_dal_tab(self):
         p = self.pagina
-        ActionChains(self.driver).context_click(p.id("Label7")).perform()
+        self.clic_destro("Label7")
         p.premi(Keys.ESCAPE)
+        p.attendi(lambda: self.menu() is None)
         visti = [p.fuoco()]
         for _ in ORDINE:
             p.premi(Keys.TAB)
@@ -360,7 +365,7 @@ class Sicurezza(ProvaSchermo):
         self.apri(789, 386)
         p.attendi(lambda: self.driver.execute_script("return navigator.serviceWorker.controller !== null"), 10)
         p.calcola()
-        ActionChains(self.driver).context_click(p.id("Label3")).perform()
+        self.clic_destro("Label3")
         p.id("CopiaTutti").click()
         p.scrivi(["0", "100", "50"])
         p.calcola()
