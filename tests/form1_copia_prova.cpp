@@ -125,7 +125,7 @@ void Form1Copia::copiaUnaCasella()
     QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
 
     const QStringList voci = menu(nomicaselle[indice], QStringLiteral("Copia"));
-    QCOMPARE(voci, (QStringList{"Copia", "Copia tutti i risultati"}));
+    QCOMPARE(voci, (QStringList{"Copia", "Copia tutti i risultati", "Analizza la rete…"}));
     verificaappunti(risultati()[indice]);
 }
 
@@ -152,7 +152,7 @@ void Form1Copia::caselleVuoteNonCopianoNulla()
     QVERIFY(attiva());
     QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
     const QStringList voci = menu(QStringLiteral("Label3"), QStringLiteral("Copia"));
-    QCOMPARE(voci, (QStringList{"Copia (spenta)", "Copia tutti i risultati (spenta)"}));
+    QCOMPARE(voci, (QStringList{"Copia (spenta)", "Copia tutti i risultati (spenta)", "Analizza la rete…"}));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("prima"));
 }
 

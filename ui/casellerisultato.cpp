@@ -1,5 +1,6 @@
 #include "casellerisultato.h"
 
+#include "copiaappunti.h"
 #include "testorisultati.h"
 
 #include <QClipboard>
@@ -10,27 +11,16 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace quorvin {
 
-namespace {
-
-// To the clipboard, and to the X selection where there is one, so that both
-// Ctrl+V and the middle button paste it.
-void copia(const QString& testo)
-{
-    QClipboard* appunti = QGuiApplication::clipboard();
-    appunti->setText(testo, QClipboard::Clipboard);
-    if (appunti->supportsSelection()) {
-        appunti->setText(testo, QClipboard::Selection);
-    }
-}
-
-} // namespace
-
-CaselleRisultato::CaselleRisultato(const std::array<QLabel*, numerocaselle>& tutte, QObject* genitore)
+CaselleRisultato::CaselleRisultato(
+    const std::array<QLabel*, numerocaselle>& tutte, Analizza analizzarete, QObject* genitore)
     : QObject(genitore)
     , caselle(tutte)
+    , analizza(std::move(analizzarete))
 {
     for (QLabel* casella : caselle) {
         casella->setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -74,11 +64,14 @@ void CaselleRisultato::menu(QLabel* casella, const QPoint& dove)
     const std::string tutti = testorisultati(testi);
 
     QMenu scelte(casella);
-    QAction* uno = scelte.addAction(QStringLiteral("Copia"), [valore] { copia(valore); });
+    QAction* uno = scelte.addAction(QStringLiteral("Copia"), [valore] { copiaappunti(valore); });
     uno->setEnabled(!valore.isEmpty());
     QAction* sei = scelte.addAction(
-        QStringLiteral("Copia tutti i risultati"), [tutti] { copia(QString::fromStdString(tutti)); });
+        QStringLiteral("Copia tutti i risultati"), [tutti] { copiaappunti(QString::fromStdString(tutti)); });
     sei->setEnabled(!tuttevuote);
+    scelte.addSeparator();
+    const auto quale = static_cast<Casella>(std::find(caselle.begin(), caselle.end(), casella) - caselle.begin());
+    scelte.addAction(QStringLiteral("Analizza la rete…"), [this, quale] { analizza(quale); });
     scelte.exec(dove);
 }
 

@@ -6,6 +6,7 @@
 #include "casellerisultato.h"
 #include "cornicefuoco.h"
 #include "iconafinestra.h"
+#include "ingressianalisi.h"
 #include "mostramessaggio.h"
 #include "paralleloimpedenze.h"
 #include "premiconinvio.h"
@@ -94,7 +95,9 @@ Form1::Form1(QWidget* genitore)
         invio->segui(pulsante);
     }
     new CorniceFuoco(this);
-    new CaselleRisultato(caselle(), this);
+    analisi = new IngressiAnalisi(this, {ui->Image1, ui->Image2});
+    new CaselleRisultato(
+        caselle(), [this](Casella casella) { analisi->apridacasella(casella); }, this);
     for (QLineEdit* dato : {ui->Text1, ui->Text2, ui->Text3}) {
         new StoriaLimitata(dato);
     }
@@ -131,6 +134,7 @@ void Form1::eseguicalcola()
         for (std::size_t k = 0; k < risultati.size(); ++k) {
             risultati[k]->setText(QString::fromStdString(esito.testi[k]));
         }
+        analisi->segui({ui->Text1->text(), ui->Text2->text(), ui->Text3->text()});
     }
     if (esito.messaggio) {
         const std::string_view testo = esito.messaggio->testo;
@@ -146,6 +150,7 @@ void Form1::azzera()
     for (QLabel* risultato : caselle()) {
         risultato->clear();
     }
+    analisi->azzera();
 }
 
 std::array<QLabel*, numerocaselle> Form1::caselle() const

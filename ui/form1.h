@@ -16,6 +16,8 @@ class Form1;
 
 namespace quorvin {
 
+class IngressiAnalisi;
+
 // The program's one window: the three data of the network, the three
 // commands, the six result boxes and the drawings of the two network forms,
 // each control at a fixed place (form1.ui). Controls are found by their
@@ -47,6 +49,7 @@ private:
 
     std::unique_ptr<Ui::Form1> ui;
     MostraMessaggio mostra;
+    IngressiAnalisi* analisi;
 };
 
 } // namespace quorvin

@@ -1,0 +1,574 @@
+#include "analizza.h"
+#include "finestraanalisi.h"
+#include "graficoanalisi.h"
+#include "provafinestra.h"
+#include "testoanalisi.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+namespace quorvin::prova {
+
+// "Analisi della rete" as a user reaches and uses it from the main window:
+// by mouse, by the shortcut and by the menu; following "Calcola", refusals
+// and "Azzera"; by keyboard alone and through a screen reader; copying and
+// saving the plot.
+class FinestraAnalisiProva : public ProvaFinestra {
+    Q_OBJECT
+
+private slots:
+    void nonCostruitaPrimaDiAprirla();
+    void disegniDiconoCheSiAprono_data();
+    void disegniDiconoCheSiAprono();
+    void siApre_data();
+    void siApre();
+    void primaDiCalcolaNonCeNulla();
+    void segueCalcola();
+    void siscrifiutoRestaLUltimaRete();
+    void opzioneRifiutataLasciaLAnalisi();
+    void azzeraLaSvuota();
+    void opzioniCambianoIValori_data();
+    void opzioniCambianoIValori();
+    void ordineDelTab();
+    void mnemonici_data();
+    void mnemonici();
+    void nomiPerLoScreenReader_data();
+    void nomiPerLoScreenReader();
+    void copiaLAnalisi();
+    void salvaIlGrafico_data();
+    void salvaIlGrafico();
+    void salvataggioAnnullatoOFallito();
+    void nienteTagliato();
+    void siChiudeConLaFinestraPrincipale();
+
+private:
+    FinestraAnalisi* analisi() const;
+    // Opens the analysis with F3 on the active main window and waits until
+    // it is active in turn.
+    FinestraAnalisi* apri();
+    QTableWidget* tabella() const;
+    QString stato() const;
+    // The texts of the row whose caption is `voce`, both forms.
+    QStringList riga(const QString& voce) const;
+    QStringList analizzati;
+};
+
+namespace {
+
+const QString nessunarete = QStringLiteral("Nessuna rete da analizzare: premi «Calcola» nella finestra principale.");
+
+QString separatore()
+{
+    return QLocale::system().decimalPoint();
+}
+
+QString conseparatore(QString testo)
+{
+    return testo.replace(QLatin1Char('.'), separatore());
+}
+
+} // namespace
+
+FinestraAnalisi* FinestraAnalisiProva::analisi() const
+{
+    return finestra().findChild<FinestraAnalisi*>();
+}
+
+FinestraAnalisi* FinestraAnalisiProva::apri()
+{
+    if (!attiva()) {
+        return nullptr;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    FinestraAnalisi* aperta = analisi();
+    // Activation reaches the application a little later, as on a desktop.
+    if (aperta == nullptr || !QTest::qWaitFor([aperta] { return QApplication::activeWindow() == aperta; })) {
+        return nullptr;
+    }
+    aperta->impostamessaggio([this](const QString& testo) { analizzati << testo; });
+    analizzati.clear();
+    return aperta;
+}
+
+QTableWidget* FinestraAnalisiProva::tabella() const
+{
+    return analisi()->findChild<QTableWidget*>(QStringLiteral("Tabella"));
+}
+
+QString FinestraAnalisiProva::stato() const
+{
+    return analisi()->findChild<QLabel*>(QStringLiteral("Stato"))->text();
+}
+
+QStringList FinestraAnalisiProva::riga(const QString& voce) const
+{
+    QTableWidget* t = tabella();
+    for (int r = 0; r < t->rowCount(); ++r) {
+        if (t->item(r, 0) != nullptr && t->item(r, 0)->text() == voce) {
+            return {t->item(r, 1)->text(), t->item(r, 2)->text()};
+        }
+    }
+    return {};
+}
+
+void FinestraAnalisiProva::nonCostruitaPrimaDiAprirla()
+{
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    clicca(QStringLiteral("Command2"));
+    QVERIFY(analisi() == nullptr);
+    QVERIFY(finestra().findChild<QTableWidget*>() == nullptr);
+}
+
+void FinestraAnalisiProva::disegniDiconoCheSiAprono_data()
+{
+    QTest::addColumn<QString>("disegno");
+    QTest::newRow("Image1") << QStringLiteral("Image1");
+    QTest::newRow("Image2") << QStringLiteral("Image2");
+}
+
+void FinestraAnalisiProva::disegniDiconoCheSiAprono()
+{
+    QFETCH(QString, disegno);
+    QWidget* w = controllo(disegno);
+    QCOMPARE(w->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY2(w->toolTip().contains(QStringLiteral("clic")), qPrintable(w->toolTip()));
+    QVERIFY2(w->toolTip().contains(QStringLiteral("F3")), qPrintable(w->toolTip()));
+}
+
+void FinestraAnalisiProva::siApre_data()
+{
+    QTest::addColumn<QString>("come");
+    QTest::addColumn<int>("colonna");
+    QTest::newRow("clic su Image1") << QStringLiteral("Image1") << 1;
+    QTest::newRow("clic su Image2") << QStringLiteral("Image2") << 2;
+    QTest::newRow("F3 da un campo") << QStringLiteral("Text2") << 1;
+    QTest::newRow("F3 da un pulsante") << QStringLiteral("Command3") << 1;
+    QTest::newRow("menu di Label3") << QStringLiteral("menu Label3") << 1;
+    QTest::newRow("menu di Label11") << QStringLiteral("menu Label11") << 1;
+    QTest::newRow("menu di Label14") << QStringLiteral("menu Label14") << 2;
+    QTest::newRow("menu di Label15") << QStringLiteral("menu Label15") << 2;
+}
+
+void FinestraAnalisiProva::siApre()
+{
+    QFETCH(QString, come);
+    QFETCH(int, colonna);
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    if (come.startsWith(QLatin1String("Image"))) {
+        QTest::mouseClick(controllo(come), Qt::LeftButton);
+    } else if (come.startsWith(QLatin1String("menu "))) {
+        aprimenu(etichetta(come.mid(5)), [](QMenu& menu) -> QAction* {
+            for (QAction* voce : menu.actions()) {
+                if (voce->text() == QStringLiteral("Analizza la rete…") && voce->isEnabled()) {
+                    return voce;
+                }
+            }
+            return nullptr;
+        });
+    } else {
+        controllo(come)->setFocus();
+        QTest::keyClick(controllo(come), Qt::Key_F3);
+    }
+    FinestraAnalisi* aperta = analisi();
+    QVERIFY(aperta);
+    QVERIFY(aperta->isVisible());
+    QVERIFY(aperta->isWindow());
+    QCOMPARE(aperta->windowTitle(), QStringLiteral("Analisi della rete"));
+    // Not modal: the main window still takes input.
+    QCOMPARE(aperta->windowModality(), Qt::NonModal);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(tabella()->currentColumn(), colonna);
+    QVERIFY(tabella()->rowCount() > 0);
+
+    // Opened again, it is the same window.
+    QTest::keyClick(controllo(QStringLiteral("Text1")), Qt::Key_F3);
+    QCOMPARE(finestra().findChildren<FinestraAnalisi*>().size(), 1);
+}
+
+void FinestraAnalisiProva::primaDiCalcolaNonCeNulla()
+{
+    QVERIFY(apri());
+    QCOMPARE(stato(), nessunarete);
+    QCOMPARE(tabella()->rowCount(), 0);
+    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG"}) {
+        QVERIFY2(!analisi()->findChild<QPushButton*>(QLatin1String(nome))->isEnabled(), nome);
+    }
+    QVERIFY(analizzati.isEmpty());
+}
+
+void FinestraAnalisiProva::segueCalcola()
+{
+    QVERIFY(apri());
+    clicca(QStringLiteral("Command1"));
+    QCOMPARE(stato(), QStringLiteral("Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω."));
+    // L = √(RL·Rs)/(2π f) = 11.2538 µH, C = 1/(2π f √(RL·Rs)) = 2250.79 pF;
+    // the nearest E12 values on a logarithmic scale are 12 and 2200.
+    QCOMPARE(riga(QStringLiteral("L , L1 [µH]")).value(0), conseparatore(QStringLiteral("11.254 → 12 (+6.6 %)")));
+    QCOMPARE(riga(QStringLiteral("C , C1 [pF]")).value(1), conseparatore(QStringLiteral("2250.8 → 2200 (-2.3 %)")));
+    QVERIFY(mostrati().isEmpty());
+
+    // A new design, with the analysis window open all along.
+    scrivicampi({QStringLiteral("14.2"), QStringLiteral("50"), QStringLiteral("300")});
+    clicca(QStringLiteral("Command1"));
+    QCOMPARE(stato(), QStringLiteral("Rete dell'ultimo «Calcola»: f = 14.2 MHz, RL = 50 Ω, Rs = 300 Ω."));
+    // L = 122.474/(2π·14.2) = 1.37270 µH, above √(1.2·1.5) = 1.342: 1.5;
+    // C = 91.514 pF, above √(82·100) = 90.55: 100.
+    QCOMPARE(riga(QStringLiteral("L , L1 [µH]")).value(0), conseparatore(QStringLiteral("1.3727 → 1.5 (+9.3 %)")));
+    QCOMPARE(riga(QStringLiteral("C , C1 [pF]")).value(0), conseparatore(QStringLiteral("91.514 → 100 (+9.3 %)")));
+}
+
+void FinestraAnalisiProva::siscrifiutoRestaLUltimaRete()
+{
+    QVERIFY(apri());
+    clicca(QStringLiteral("Command1"));
+    const QString prima = stato();
+    const QStringList L = riga(QStringLiteral("L , L1 [µH]"));
+    for (const QStringList& sbagliati :
+        {QStringList{"abc", "100", "50"}, QStringList{"1", "", "50"}, QStringList{"1", "100", "-50"}}) {
+        scrivicampi(sbagliati);
+        clicca(QStringLiteral("Command1"));
+        QCOMPARE(stato(), prima);
+        QCOMPARE(riga(QStringLiteral("L , L1 [µH]")), L);
+    }
+    QCOMPARE(mostrati().size(), 3);
+    QVERIFY(analizzati.isEmpty());
+}
+
+void FinestraAnalisiProva::opzioneRifiutataLasciaLAnalisi()
+{
+    QVERIFY(apri());
+    clicca(QStringLiteral("Command1"));
+    const QString prima = stato();
+    const QStringList L = riga(QStringLiteral("L , L1 [µH]"));
+    auto* tolleranza = analisi()->findChild<QLineEdit*>(QStringLiteral("Tolleranza"));
+    auto* potenza = analisi()->findChild<QLineEdit*>(QStringLiteral("Potenza"));
+    for (QLineEdit* campo : {tolleranza, potenza}) {
+        const QString buono = campo->text();
+        for (const char* sbagliato : {"", "abc", "-1", "1e999"}) {
+            campo->setText(QLatin1String(sbagliato));
+            QVERIFY2(stato() != prima && !stato().isEmpty(), sbagliato);
+            QCOMPARE(riga(QStringLiteral("L , L1 [µH]")), L);
+        }
+        campo->setText(buono);
+        QCOMPARE(stato(), prima);
+    }
+    QVERIFY(analizzati.isEmpty());
+}
+
+void FinestraAnalisiProva::azzeraLaSvuota()
+{
+    QVERIFY(apri());
+    clicca(QStringLiteral("Command1"));
+    QVERIFY(tabella()->rowCount() > 0);
+    clicca(QStringLiteral("Command2"));
+    QCOMPARE(stato(), nessunarete);
+    QCOMPARE(tabella()->rowCount(), 0);
+    QVERIFY(!analisi()->findChild<QPushButton*>(QStringLiteral("Copia"))->isEnabled());
+    // A refusal after "Azzera" does not bring the old design back.
+    clicca(QStringLiteral("Command1"));
+    QCOMPARE(stato(), nessunarete);
+    QCOMPARE(mostrati().size(), 1);
+}
+
+void FinestraAnalisiProva::opzioniCambianoIValori_data()
+{
+    QTest::addColumn<int>("serie");
+    QTest::addColumn<QString>("L");
+    QTest::addColumn<QString>("C");
+    // L = 11.2538 µH and C = 2250.79 pF (f 1, RL 100, Rs 50).
+    QTest::newRow("E6") << 0 << "11.254 → 10 (-11.1 %)"
+                        << "2250.8 → 2200 (-2.3 %)";
+    QTest::newRow("E12") << 1 << "11.254 → 12 (+6.6 %)"
+                         << "2250.8 → 2200 (-2.3 %)";
+    QTest::newRow("E24") << 2 << "11.254 → 11 (-2.3 %)"
+                         << "2250.8 → 2200 (-2.3 %)";
+    QTest::newRow("E48") << 3 << "11.254 → 11.5 (+2.2 %)"
+                         << "2250.8 → 2260 (+0.4 %)";
+    QTest::newRow("E96") << 4 << "11.254 → 11.3 (+0.4 %)"
+                         << "2250.8 → 2260 (+0.4 %)";
+}
+
+void FinestraAnalisiProva::opzioniCambianoIValori()
+{
+    QFETCH(int, serie);
+    QFETCH(QString, L);
+    QFETCH(QString, C);
+    QVERIFY(apri());
+    clicca(QStringLiteral("Command1"));
+    analisi()->findChild<QComboBox*>(QStringLiteral("Serie"))->setCurrentIndex(serie);
+    QCOMPARE(riga(QStringLiteral("L , L1 [µH]")), QStringList({conseparatore(L), conseparatore(L)}));
+    QCOMPARE(riga(QStringLiteral("C , C1 [pF]")), QStringList({conseparatore(C), conseparatore(C)}));
+}
+
+void FinestraAnalisiProva::ordineDelTab()
+{
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    const QStringList ordine{"Serie", "Tolleranza", "Potenza", "Tabella", "Copia", "SalvaSVG", "SalvaPNG", "Chiudi"};
+    aperta->findChild<QWidget*>(ordine.first())->setFocus();
+    QStringList percorso;
+    for (qsizetype k = 0; k <= ordine.size(); ++k) {
+        percorso << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(percorso, QStringList(ordine) << ordine.first());
+    // Escape closes it, leaving the main window.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!aperta->isVisible());
+    QVERIFY(finestra().isVisible());
+}
+
+void FinestraAnalisiProva::mnemonici_data()
+{
+    QTest::addColumn<char>("lettera");
+    QTest::addColumn<QString>("fuoco");
+    QTest::newRow("Alt+E serie") << 'E' << "Serie";
+    QTest::newRow("Alt+T tolleranza") << 'T' << "Tolleranza";
+    QTest::newRow("Alt+P potenza") << 'P' << "Potenza";
+}
+
+void FinestraAnalisiProva::mnemonici()
+{
+    QFETCH(char, lettera);
+    QFETCH(QString, fuoco);
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    aperta->findChild<QWidget*>(QStringLiteral("Chiudi"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(lettera), Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), fuoco);
+}
+
+void FinestraAnalisiProva::nomiPerLoScreenReader_data()
+{
+    QTest::addColumn<QAccessible::Role>("ruolo");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("etichetta");
+    QTest::newRow("FinestraAnalisi") << QAccessible::Client << "Analisi della rete"
+                                     << "";
+    // On Linux a combo box reads its value as its name, its caption as its label.
+    QTest::newRow("Serie") << QAccessible::ComboBox << "E12"
+                           << "Serie";
+    QTest::newRow("Tolleranza") << QAccessible::EditableText << "Tolleranza delle parti [%]"
+                                << "Tolleranza ±";
+    QTest::newRow("Potenza") << QAccessible::EditableText << "Potenza sul carico [W]"
+                             << "Potenza sul carico";
+    QTest::newRow("Stato") << QAccessible::StaticText << "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω."
+                           << "";
+    QTest::newRow("Tabella") << QAccessible::Table << "Analisi delle due forme"
+                             << "";
+    QTest::newRow("Grafico") << QAccessible::Graphic << "Grafico del ROS in funzione della frequenza"
+                             << "";
+    QTest::newRow("Copia") << QAccessible::Button << "Copia l'analisi negli appunti"
+                           << "";
+    QTest::newRow("SalvaSVG") << QAccessible::Button << "Salva il grafico come SVG"
+                              << "";
+    QTest::newRow("SalvaPNG") << QAccessible::Button << "Salva il grafico come PNG"
+                              << "";
+    QTest::newRow("Chiudi") << QAccessible::Button << "Chiudi l'analisi"
+                            << "";
+}
+
+void FinestraAnalisiProva::nomiPerLoScreenReader()
+{
+    QFETCH(QAccessible::Role, ruolo);
+    QFETCH(QString, nome);
+    QFETCH(QString, etichetta);
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    const QString oggetto = QString::fromLatin1(QTest::currentDataTag());
+    QWidget* w = oggetto == aperta->objectName() ? aperta : aperta->findChild<QWidget*>(oggetto);
+    QVERIFY(w);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), ruolo);
+    QCOMPARE(iface->text(QAccessible::Name), nome);
+    QStringList etichette;
+    for (const auto& [altro, relazione] : iface->relations(QAccessible::Label)) {
+        etichette << altro->text(QAccessible::Name);
+    }
+    QCOMPARE(etichette, etichetta.isEmpty() ? QStringList() : QStringList{etichetta});
+    if (ruolo == QAccessible::Table) {
+        // A screen reader reads the two forms as columns, each cell by its header.
+        QAccessibleTableInterface* t = iface->tableInterface();
+        QVERIFY(t);
+        QCOMPARE(t->columnCount(), 3);
+        QVERIFY(t->rowCount() > 10);
+        QCOMPARE(t->columnDescription(1), QStringLiteral("Passa basso C-L-C"));
+        QCOMPARE(t->columnDescription(2), QStringLiteral("Passa alto L1-C1-L1"));
+    }
+    if (ruolo == QAccessible::Graphic) {
+        QVERIFY(iface->text(QAccessible::Description).contains(QStringLiteral("ROS")));
+    }
+}
+
+void FinestraAnalisiProva::copiaLAnalisi()
+{
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    scrivicampi({QStringLiteral("7.1"), QStringLiteral("600"), QStringLiteral("50")});
+    clicca(QStringLiteral("Command1"));
+    aperta->findChild<QComboBox*>(QStringLiteral("Serie"))->setCurrentIndex(3);
+    aperta->findChild<QLineEdit*>(QStringLiteral("Potenza"))->setText(QStringLiteral("1500"));
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(aperta->findChild<QPushButton*>(QStringLiteral("Copia")), Qt::LeftButton);
+
+    // Exactly what the command line prints for the same design and options.
+    TestiOpzioni opzioni;
+    opzioni.serie = "E48";
+    opzioni.potenza = "1500";
+    const EsitoAnalisi atteso = analizza("7.1", "600", "50", opzioni);
+    QVERIFY(atteso.analisi);
+    const QByteArray punto = separatore().toUtf8();
+    const QString testo = qtesto(testoanalisi(*atteso.analisi, std::string_view(punto.constData())));
+    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), testo);
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), testo);
+    }
+}
+
+void FinestraAnalisiProva::salvaIlGrafico_data()
+{
+    QTest::addColumn<QString>("pulsante");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("SVG") << "SalvaSVG"
+                         << "analisi.svg";
+    QTest::newRow("PNG") << "SalvaPNG"
+                         << "analisi.png";
+}
+
+void FinestraAnalisiProva::salvaIlGrafico()
+{
+    QFETCH(QString, pulsante);
+    QFETCH(QString, nome);
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    clicca(QStringLiteral("Command1"));
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    const QString percorso = cartella.filePath(QStringLiteral("grafico"));
+    QStringList chiesto;
+    aperta->impostachiedifile([&](const QString& titolo, const QString& proposto, const QString& filtro) {
+        chiesto << titolo << proposto << filtro;
+        return percorso;
+    });
+    QTest::mouseClick(aperta->findChild<QPushButton*>(pulsante), Qt::LeftButton);
+    QCOMPARE(chiesto.value(1), nome);
+    QVERIFY2(chiesto.value(0).contains(nome.right(3).toUpper()), qPrintable(chiesto.value(0)));
+    QVERIFY2(chiesto.value(2).contains(QStringLiteral("*.") + nome.right(3)), qPrintable(chiesto.value(2)));
+    QVERIFY(analizzati.isEmpty());
+
+    const EsitoAnalisi atteso = analizza("1", "100", "50", {});
+    QVERIFY(atteso.analisi);
+    const Grafico g = graficoanalisi(*atteso.analisi);
+    QFile file(percorso);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray byte = file.readAll();
+    if (pulsante == QLatin1String("SalvaSVG")) {
+        // The very document the command line writes, and one Qt can draw.
+        QCOMPARE(byte.toStdString(), scrivisvg(g));
+        QVERIFY(QSvgRenderer(byte).isValid());
+    } else {
+        QImage immagine;
+        QVERIFY(immagine.loadFromData(byte, "PNG"));
+        QCOMPARE(immagine.width(), 2 * qCeil(g.larghezza));
+        QCOMPARE(immagine.height(), 2 * qCeil(g.altezza));
+        // Drawn, not a blank page: the curves' colours are there.
+        int colorati = 0;
+        for (int y = 0; y < immagine.height(); y += 2) {
+            for (int x = 0; x < immagine.width(); x += 2) {
+                const QColor c = immagine.pixelColor(x, y);
+                colorati += c.saturation() > 100 ? 1 : 0;
+            }
+        }
+        QVERIFY2(colorati > 500, qPrintable(QString::number(colorati)));
+    }
+}
+
+void FinestraAnalisiProva::salvataggioAnnullatoOFallito()
+{
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    clicca(QStringLiteral("Command1"));
+    QTemporaryDir cartella;
+    QString risposta;
+    aperta->impostachiedifile([&risposta](const QString&, const QString&, const QString&) { return risposta; });
+    for (const char* nome : {"SalvaSVG", "SalvaPNG"}) {
+        // Cancelled: nothing written, nothing said.
+        risposta.clear();
+        QTest::mouseClick(aperta->findChild<QPushButton*>(QLatin1String(nome)), Qt::LeftButton);
+        QVERIFY(analizzati.isEmpty());
+        // A folder that does not exist: said in Italian, with the path.
+        risposta = cartella.filePath(QStringLiteral("manca/grafico"));
+        QTest::mouseClick(aperta->findChild<QPushButton*>(QLatin1String(nome)), Qt::LeftButton);
+        QCOMPARE(analizzati,
+            QStringList{QStringLiteral("Il grafico non è stato salvato: impossibile scrivere «%1».").arg(risposta)});
+        analizzati.clear();
+        QVERIFY(!QFile::exists(risposta));
+    }
+    QCOMPARE(QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void FinestraAnalisiProva::nienteTagliato()
+{
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    clicca(QStringLiteral("Command1"));
+    QVERIFY(QTest::qWaitForWindowExposed(aperta));
+    // The whole window on a screen of 1280 × 1024 (ctest runs this at scale
+    // 2 as well, on a screen twice as large in pixels).
+    QVERIFY2(aperta->frameGeometry().width() <= 1280, qPrintable(QString::number(aperta->width())));
+    QVERIFY2(aperta->frameGeometry().height() <= 1024, qPrintable(QString::number(aperta->height())));
+    // Every cell wholly inside its column and every row on show.
+    QTableWidget* t = tabella();
+    QVERIFY(t->viewport()->height() >= t->rowViewportPosition(t->rowCount() - 1) + t->rowHeight(t->rowCount() - 1));
+    for (int r = 0; r < t->rowCount(); ++r) {
+        for (int c = 0; c < t->columnCount(); ++c) {
+            const QTableWidgetItem* cella = t->item(r, c);
+            if (cella == nullptr || t->columnSpan(r, c) > 1) {
+                continue;
+            }
+            const QRect posto = t->visualItemRect(cella);
+            const int serve = t->fontMetrics().horizontalAdvance(cella->text());
+            QVERIFY2(serve <= posto.width(), qPrintable(cella->text()));
+            QVERIFY2(posto.right() <= t->viewport()->width(), qPrintable(cella->text()));
+        }
+    }
+    // The plot at no less than its own size.
+    QWidget* grafico = aperta->findChild<QWidget*>(QStringLiteral("Grafico"));
+    QVERIFY(grafico->width() >= grafico->sizeHint().width());
+    QVERIFY(grafico->height() >= grafico->sizeHint().height());
+}
+
+void FinestraAnalisiProva::siChiudeConLaFinestraPrincipale()
+{
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    QVERIFY(aperta->isVisible());
+    clicca(QStringLiteral("Command3"));
+    QVERIFY(!finestra().isVisible());
+    QVERIFY(!aperta->isVisible());
+}
+
+} // namespace quorvin::prova
+
+QTEST_MAIN(quorvin::prova::FinestraAnalisiProva)
+#include "finestraanalisi_prova.moc"
