@@ -79,7 +79,7 @@ std::string banda(const Banda& b, double limite, std::string_view s)
 
 const char* variazione(int segno)
 {
-    return segno < 0 ? "−" : segno > 0 ? "+" : "nominale";
+    return segno < 0 ? "-" : segno > 0 ? "+" : "nominale";
 }
 
 // The parts of each form from the generator to the load, as the drawings name them.

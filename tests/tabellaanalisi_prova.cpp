@@ -1,0 +1,115 @@
+#include "tabellaanalisi.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace quorvin {
+namespace {
+
+// An analysis written by hand, not computed: each figure picked to try one
+// rule of the writing (significant digits, fixed decimals, exponents, a
+// missing band edge, no band, an infinite SWR or return loss, the signs).
+Analisi scelta()
+{
+    Analisi a{};
+    a.f = 1;
+    a.RL = 100;
+    a.Rs = 50;
+    a.opzioni = {Serie::E96, 2.5, 1500, 401};
+    a.L = {11.25395395, 11.3, 0.410836};
+    a.C = {159154.943, 158000, -0.72552};
+
+    AnalisiForma& basso = a.forme[passabasso];
+    basso.normalizzato = {50.123456, -0.00012345, 0.0012345678, 58.17, 1.002472};
+    basso.bandaideale = {Banda{true, 0.912345678, 1.0987654321}, Banda{true, std::nullopt, 1.3}};
+    basso.bandanormalizzata = {Banda{false, std::nullopt, std::nullopt}, Banda{true, 0.7, std::nullopt}};
+    basso.ROSpeggiore = 1.25;
+    basso.combinazionepeggiore = {-1, 1, 0};
+    basso.sollecitazioni
+        = {Sollecitazione{273.86128, 387.29833, 3.8729833}, {273.86, 387.3, 5.4772256}, {387.29833, 547.72256, 0.0012}};
+
+    AnalisiForma& alto = a.forme[passaalto];
+    alto.normalizzato = {50, 0, 0, std::nullopt, 1};
+    const Banda tutta{true, std::nullopt, std::nullopt};
+    alto.bandaideale = {tutta, tutta};
+    alto.bandanormalizzata = {tutta, Banda{true, 1e-7, 12345678.9}};
+    alto.ROSpeggiore = std::nullopt;
+    alto.combinazionepeggiore = {1, 1, 1};
+    alto.sollecitazioni = {Sollecitazione{1e6, 1.5e6, 2e-5}, {1, 2, 3}, {0.5, 0.25, 0.125}};
+    return a;
+}
+
+struct Attesa {
+    std::string titolo;
+    std::vector<std::array<std::string, 3>> righe; // caption, low-pass, high-pass
+};
+
+TEST(TabellaAnalisi, OgniVoceScrittaConLaVirgola)
+{
+    const std::vector<Attesa> attesa{
+        {"Valori normalizzati E96",
+            {
+                {"L , L1 [µH]", "11,254 → 11,3 (+0,4 %)", "11,254 → 11,3 (+0,4 %)"},
+                {"C , C1 [pF]", "1,5915E+05 → 1,58E+05 (-0,7 %)", "1,5915E+05 → 1,58E+05 (-0,7 %)"},
+            }},
+        {"Adattamento a f con i valori normalizzati",
+            {
+                {"Re(Zi) [Ω]", "50,123", "50"},
+                {"Im(Zi) [Ω]", "-0,00012345", "0"},
+                {"|Γ|", "0,001235", "0"},
+                {"Perdita di ritorno [dB]", "58,17", "infinita"},
+                {"ROS", "1,002", "1,000"},
+            }},
+        {"Banda con ROS ≤ 1,5 [MHz]",
+            {
+                {"Valori ideali", "0,912346 … 1,09877", "0 (continua) … senza limite"},
+                {"Valori normalizzati", "nessuna: ROS a f oltre 1,5", "0 (continua) … senza limite"},
+            }},
+        {"Banda con ROS ≤ 2 [MHz]",
+            {
+                {"Valori ideali", "0 (continua) … 1,3", "0 (continua) … senza limite"},
+                {"Valori normalizzati", "0,7 … senza limite", "1E-07 … 1,23457E+07"},
+            }},
+        {"Tolleranza ± 2,5 % di ogni parte",
+            {
+                {"ROS peggiore a f", "1,250", "infinito"},
+                {"Con le parti a", "C -2,5 % · L +2,5 % · C nominale", "L1 +2,5 % · C1 +2,5 % · L1 +2,5 %"},
+            }},
+        {"Sollecitazioni a 1500 W sul carico, valori ideali",
+            {
+                {"Parti dal generatore al carico", "C · L · C", "L1 · C1 · L1"},
+                {"V efficace [V]", "273,9 · 273,9 · 387,3", "1E+06 · 1 · 0,5"},
+                {"V di picco [V]", "387,3 · 387,3 · 547,7", "1,5E+06 · 2 · 0,25"},
+                {"I efficace [A]", "3,873 · 5,477 · 0,0012", "2E-05 · 3 · 0,125"},
+            }},
+    };
+
+    const std::vector<SezioneAnalisi> tabella = tabellaanalisi(scelta(), ",");
+    ASSERT_EQ(tabella.size(), attesa.size());
+    for (std::size_t s = 0; s < attesa.size(); ++s) {
+        EXPECT_EQ(tabella[s].titolo, attesa[s].titolo);
+        ASSERT_EQ(tabella[s].righe.size(), attesa[s].righe.size()) << attesa[s].titolo;
+        for (std::size_t r = 0; r < attesa[s].righe.size(); ++r) {
+            const RigaAnalisi& riga = tabella[s].righe[r];
+            EXPECT_EQ(riga.voce, attesa[s].righe[r][0]);
+            EXPECT_EQ(riga.testi[passabasso], attesa[s].righe[r][1]) << riga.voce;
+            EXPECT_EQ(riga.testi[passaalto], attesa[s].righe[r][2]) << riga.voce;
+        }
+    }
+}
+
+// The separator is the caller's, whatever its length; nothing else moves.
+TEST(TabellaAnalisi, SeparatoreDelChiamante)
+{
+    const std::vector<SezioneAnalisi> punto = tabellaanalisi(scelta(), ".");
+    const std::vector<SezioneAnalisi> arabo = tabellaanalisi(scelta(), "\u066b");
+    EXPECT_EQ(punto[0].righe[0].testi[passabasso], "11.254 → 11.3 (+0.4 %)");
+    EXPECT_EQ(arabo[0].righe[0].testi[passabasso], "11\u066b254 → 11\u066b3 (+0\u066b4 %)");
+    EXPECT_EQ(punto[4].titolo, "Tolleranza ± 2.5 % di ogni parte");
+}
+
+} // namespace
+} // namespace quorvin
