@@ -21,6 +21,9 @@ const comando = caricamodulo(new URL("quorvin.wasm", import.meta.url));
 // What "Copia tutti i risultati" copies: the module's text for the results
 // the boxes show.
 let tutti = "";
+// The field texts of the last "Calcola" that wrote the results, for the
+// analysis, which is loaded on its first opening.
+let ultimi = null;
 
 async function calcola() {
     const { calcolo, errore } = await comando;
@@ -34,6 +37,7 @@ async function calcola() {
             casella.textContent = esito.testi[k];
         });
         tutti = esito.tutti;
+        ultimi = campi.map((campo) => campo.value);
     }
     if (esito.messaggio) {
         await mostramessaggio(esito.messaggio.testo);
@@ -48,12 +52,28 @@ function azzera() {
         casella.textContent = "";
     }
     tutti = "";
+    ultimi = null;
+}
+
+async function analizza(forma) {
+    const { apri: aprianalisi } = await import("./analisi.js");
+    await aprianalisi(ultimi, forma, separatore);
 }
 
 controllo("Command1").addEventListener("click", calcola);
 controllo("Command2").addEventListener("click", azzera);
 controllo("Command3").addEventListener("click", esci);
 casellerisultato(caselle, () => tutti);
+["Image1", "Image2"].forEach((id, forma) => {
+    controllo(id).title = "Fai clic per analizzare la rete (F3)";
+    controllo(id).addEventListener("click", () => analizza(forma));
+});
+document.addEventListener("keydown", (evento) => {
+    if (evento.key === "F3" && !controllo("Form1").hidden && !document.querySelector("dialog[open]")) {
+        evento.preventDefault();
+        analizza(0);
+    }
+});
 // Focused as the window starts, without scrolling a narrow screen to it.
 controllo("Command1").focus({ preventScroll: true });
 registrafuorilinea();

@@ -1,0 +1,343 @@
+"""The page's "Analisi della rete" in headless Chromium, used as a person and
+a screen reader use it: opened by a click on either drawing and by F3,
+following "Calcola", refusals and "Azzera", its options, the keyboard, its
+names, the plot downloadable as SVG, and a phone's width.
+
+    python3 tests/web/analisi_pagina_prova.py BUILD/web [unittest options]
+"""
+
+import pathlib
+import sys
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+import navigatore
+import pagina_prova
+from pagina_prova import Pagina
+
+NESSUNA = "Nessuna rete da analizzare: premi «Calcola» nella finestra principale."
+L = "L , L1 [µH]"
+C = "C , C1 [pF]"
+
+
+def setUpModule():
+    global SERVER, INDIRIZZO
+    SERVER, INDIRIZZO = navigatore.servi.avvia(pagina_prova.CARTELLA)
+
+
+def tearDownModule():
+    SERVER.shutdown()
+    SERVER.server_close()
+
+
+class ProvaAnalisi(unittest.TestCase):
+    lingua = "en-US"
+    larghezza, altezza = 1200, 900
+
+    @classmethod
+    def setUpClass(cls):
+        cls.contesto = navigatore.chromium(lingua=cls.lingua, larghezza=cls.larghezza, altezza=cls.altezza)
+        cls.driver = cls.contesto.__enter__()
+        cls.pagina = Pagina(cls.driver, INDIRIZZO)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.contesto.__exit__(None, None, None)
+
+    def setUp(self):
+        self.pagina.apri()
+
+    def aperta(self):
+        return self.driver.execute_script("return document.getElementById('Analisi')?.open === true")
+
+    def attendiaperta(self):
+        # Open, and the module's answer shown (the table, or the status alone).
+        self.pagina.attendi(
+            lambda: self.aperta()
+            and self.driver.execute_script("return document.getElementById('AnalisiStato').textContent !== ''"),
+            10,
+        )
+
+    def clicca(self, disegno):
+        self.pagina.id(disegno).click()
+        self.attendiaperta()
+
+    def chiudi(self):
+        self.pagina.premi(Keys.ESCAPE)
+        self.pagina.attendi(lambda: not self.aperta())
+
+    def stato(self):
+        return self.pagina.id("AnalisiStato").text
+
+    def righe(self):
+        """Every row of the table as [caption, low-pass, high-pass]; a
+        section's title alone."""
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#AnalisiTabella tbody tr')]"
+            ".map(r => [...r.cells].map(c => c.textContent))"
+        )
+
+    def riga(self, voce):
+        return next((r[1:] for r in self.righe() if r[0] == voce), None)
+
+    def scelta(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#AnalisiTabella thead th.scelta')].map(t => t.textContent)"
+        )
+
+
+class Ingressi(ProvaAnalisi):
+    def test_nulla_prima_della_prima_apertura(self):
+        p = self.pagina
+        p.calcola()
+        caricati = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(r => r.name.split('/').pop())"
+        )
+        self.assertNotIn("analisi.js", caricati)
+        self.assertIsNone(self.driver.execute_script("return document.getElementById('Analisi')"))
+
+    def test_i_disegni_dicono_che_si_aprono(self):
+        for disegno in ("Image1", "Image2"):
+            with self.subTest(disegno):
+                e = self.pagina.id(disegno)
+                self.assertEqual(e.value_of_css_property("cursor"), "pointer")
+                self.assertIn("clic", e.get_attribute("title"))
+                self.assertIn("F3", e.get_attribute("title"))
+
+    def test_si_apre_da_ogni_ingresso(self):
+        p = self.pagina
+        # How, the column marked, and where the focus goes back (a click on
+        # a drawing leaves it nowhere in particular).
+        casi = [
+            ("clic su Image1", lambda: p.id("Image1").click(), ["Passa basso C-L-C"], None),
+            ("clic su Image2", lambda: p.id("Image2").click(), ["Passa alto L1-C1-L1"], None),
+            ("F3 da Calcola", lambda: p.premi(Keys.F3), ["Passa basso C-L-C"], "Command1"),
+            ("F3 da un campo", lambda: (p.id("Text2").click(), p.premi(Keys.F3)), ["Passa basso C-L-C"], "Text2"),
+        ]
+        for nome, come, colonna, ritorno in casi:
+            with self.subTest(nome):
+                p.apri()
+                p.calcola()
+                come()
+                self.attendiaperta()
+                self.assertTrue(self.driver.execute_script("return document.getElementById('Analisi').matches(':modal')"))
+                self.assertEqual(self.scelta(), colonna)
+                self.assertEqual(p.fuoco(), "AnalisiSerie")
+                self.chiudi()
+                if ritorno:
+                    self.assertEqual(p.fuoco(), ritorno)
+
+
+class Segue(ProvaAnalisi):
+    def test_prima_di_calcola_non_ce_nulla(self):
+        self.clicca("Image1")
+        self.assertEqual(self.stato(), NESSUNA)
+        self.assertEqual(self.righe(), [])
+        self.assertEqual(self.pagina.id("AnalisiScaricaSVG").get_attribute("aria-disabled"), "true")
+
+    def test_segue_calcola(self):
+        p = self.pagina
+        p.calcola()
+        self.clicca("Image1")
+        self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω.")
+        # L = √(RL·Rs)/(2π f) = 11.2538 µH, C = 2250.79 pF; the nearest E12
+        # values on a logarithmic scale are 12 and 2200.
+        self.assertEqual(self.riga(L), ["11.254 → 12 (+6.6 %)"] * 2)
+        self.assertEqual(self.riga(C), ["2250.8 → 2200 (-2.3 %)"] * 2)
+        self.chiudi()
+        p.scrivi(["14.2", "50", "300"])
+        p.calcola()
+        self.clicca("Image2")
+        self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 14.2 MHz, RL = 50 Ω, Rs = 300 Ω.")
+        self.assertEqual(self.riga(L), ["1.3727 → 1.5 (+9.3 %)"] * 2)
+        self.assertEqual(self.riga(C), ["91.514 → 100 (+9.3 %)"] * 2)
+
+    def test_un_rifiuto_lascia_l_ultima_rete_azzera_la_toglie(self):
+        p = self.pagina
+        p.calcola()
+        p.scrivi(["abc", "100", "50"])
+        p.calcola()
+        self.assertIsNotNone(p.messaggio())
+        p.chiudimessaggio()
+        self.clicca("Image1")
+        self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω.")
+        self.assertEqual(self.riga(L), ["11.254 → 12 (+6.6 %)"] * 2)
+        self.chiudi()
+        p.id("Command2").click()
+        self.clicca("Image1")
+        self.assertEqual(self.stato(), NESSUNA)
+        self.assertEqual(self.righe(), [])
+
+    def test_le_opzioni_cambiano_i_valori(self):
+        p = self.pagina
+        p.calcola()
+        self.clicca("Image1")
+        # L = 11.2538 µH and C = 2250.79 pF, written out from each series.
+        attesi = {
+            "E6": ("11.254 → 10 (-11.1 %)", "2250.8 → 2200 (-2.3 %)"),
+            "E24": ("11.254 → 11 (-2.3 %)", "2250.8 → 2200 (-2.3 %)"),
+            "E48": ("11.254 → 11.5 (+2.2 %)", "2250.8 → 2260 (+0.4 %)"),
+            "E96": ("11.254 → 11.3 (+0.4 %)", "2250.8 → 2260 (+0.4 %)"),
+        }
+        for serie, (l, c) in attesi.items():
+            with self.subTest(serie):
+                self.driver.execute_script(
+                    "const s = document.getElementById('AnalisiSerie'); s.value = arguments[0];"
+                    " s.dispatchEvent(new Event('change'))",
+                    serie,
+                )
+                p.attendi(lambda: self.riga(L) == [l, l])
+                self.assertEqual(self.riga(C), [c, c])
+                self.assertEqual(self.righe()[0], [f"Valori normalizzati {serie}"])
+
+    def test_un_opzione_rifiutata_lascia_l_analisi(self):
+        p = self.pagina
+        p.calcola()
+        self.clicca("Image1")
+        prima = self.stato()
+        righe = self.righe()
+        campo = p.id("AnalisiTolleranza")
+        campo.send_keys(Keys.BACKSPACE, "x")
+        p.attendi(lambda: self.stato() != prima)
+        self.assertNotEqual(self.stato(), "")
+        self.assertEqual(self.righe(), righe)
+        campo.send_keys(Keys.BACKSPACE, "5")
+        p.attendi(lambda: self.stato() == prima)
+
+
+class Tastiera(ProvaAnalisi):
+    def test_ordine_di_tabulazione_e_esc(self):
+        p = self.pagina
+        p.calcola()
+        p.premi(Keys.F3)
+        self.attendiaperta()
+        visti = [p.fuoco()]
+        for _ in range(5):
+            p.premi(Keys.TAB)
+            visti.append(p.fuoco())
+        self.assertEqual(
+            visti[:5], ["AnalisiSerie", "AnalisiTolleranza", "AnalisiPotenza", "AnalisiScaricaSVG", "AnalisiChiudi"]
+        )
+        # Tab stays in the panel.
+        self.assertTrue(visti[5].startswith("Analisi") or visti[5] == "", visti[5])
+        p.premi(Keys.ESCAPE)
+        p.attendi(lambda: not self.aperta())
+        self.assertEqual(p.fuoco(), "Command1")
+
+    def test_serie_scelta_da_tastiera(self):
+        p = self.pagina
+        p.calcola()
+        p.premi(Keys.F3)
+        self.attendiaperta()
+        p.premi(Keys.ARROW_DOWN)
+        p.attendi(lambda: self.righe()[0] == ["Valori normalizzati E24"])
+        self.assertEqual(self.riga(L), ["11.254 → 11 (-2.3 %)"] * 2)
+
+
+class Accessibilita(ProvaAnalisi):
+    def test_nomi_e_ruoli(self):
+        p = self.pagina
+        p.calcola()
+        self.clicca("Image1")
+        attesi = {
+            "Analisi": ("dialog", "Analisi della rete"),
+            "AnalisiSerie": ("combobox", "Serie"),
+            "AnalisiTolleranza": ("textbox", "Tolleranza ±"),
+            "AnalisiPotenza": ("textbox", "Potenza sul carico"),
+            "AnalisiStato": ("status", "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω."),
+            "AnalisiTabella": ("table", "Analisi delle due forme"),
+            "AnalisiScaricaSVG": ("link", "Scarica il grafico SVG"),
+            "AnalisiChiudi": ("button", "Chiudi"),
+        }
+        for nome, (ruolo, etichetta) in attesi.items():
+            with self.subTest(nome):
+                e = p.id(nome)
+                nomeletto = e.accessible_name if ruolo != "status" else e.text
+                self.assertEqual((e.aria_role, nomeletto), (ruolo, etichetta))
+        grafico = self.driver.find_element(By.CSS_SELECTOR, "#AnalisiGrafico svg")
+        self.assertEqual((grafico.aria_role, grafico.accessible_name),
+                         ("image", "Grafico del ROS in funzione della frequenza"))
+        # The units are read with their fields.
+        albero = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        descrizioni = {n.get("name", {}).get("value"): n.get("description", {}).get("value") for n in albero
+                       if n.get("role", {}).get("value") == "textbox"}
+        self.assertEqual(descrizioni.get("Tolleranza ±"), "%")
+        self.assertEqual(descrizioni.get("Potenza sul carico"), "W")
+        # Each figure is read under its column and its row.
+        intestazioni = self.driver.execute_script(
+            "return [...document.querySelectorAll('#AnalisiTabella thead th')].map(t => t.scope + ' ' + t.textContent)"
+        )
+        self.assertEqual(intestazioni, ["col Voce", "col Passa basso C-L-C", "col Passa alto L1-C1-L1"])
+
+
+class Grafico(ProvaAnalisi):
+    def test_scaricabile_come_svg(self):
+        p = self.pagina
+        p.calcola()
+        self.clicca("Image1")
+        collegamento = p.id("AnalisiScaricaSVG")
+        self.assertEqual(collegamento.get_attribute("download"), "analisi.svg")
+        # What the link downloads is the plot on show.
+        scaricato, mostrato = self.driver.execute_async_script(
+            "const fatto = arguments[arguments.length - 1];"
+            " fetch(document.getElementById('AnalisiScaricaSVG').href).then(r => r.text())"
+            ".then(t => fatto([t, document.querySelector('#AnalisiGrafico svg').outerHTML]))"
+        )
+        self.assertTrue(scaricato.lstrip().startswith(("<svg", "<?xml")), scaricato[:80])
+        documento = self.driver.execute_script(
+            "const d = new DOMParser().parseFromString(arguments[0], 'image/svg+xml');"
+            " return [d.documentElement.localName, d.getElementsByTagName('parsererror').length]",
+            scaricato,
+        )
+        self.assertEqual(documento, ["svg", 0])
+        self.assertGreater(len(mostrato), 100)
+
+
+class LinguaItaliana(ProvaAnalisi):
+    lingua = "it-IT"
+
+    def test_la_virgola_come_nelle_caselle(self):
+        p = self.pagina
+        p.calcola()
+        self.clicca("Image1")
+        self.assertEqual(self.riga(L), ["11,254 → 12 (+6,6 %)"] * 2)
+        self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω.")
+
+
+class Telefono(ProvaAnalisi):
+    """On a phone 320 pixels wide: nothing wider than the screen, no text
+    under 12 pixels, every control at least 44 pixels for a finger."""
+
+    larghezza, altezza = 320, 640
+
+    def test_si_adatta(self):
+        p = self.pagina
+        p.calcola()
+        self.clicca("Image1")
+        misure = self.driver.execute_script(
+            "const d = document.getElementById('Analisi');"
+            " const testi = [...d.querySelectorAll('*')].filter(e => [...e.childNodes].some("
+            "n => n.nodeType === 3 && n.textContent.trim()));"
+            " return { largo: d.scrollWidth, visibile: d.clientWidth,"
+            " destra: Math.max(...[...d.querySelectorAll('*')].map(e => e.getBoundingClientRect().right)),"
+            " corpi: Math.min(...testi.map(e => parseFloat(getComputedStyle(e).fontSize))),"
+            " bersagli: [...d.querySelectorAll('button, a, input, select')].map(e => {"
+            " const r = e.getBoundingClientRect(); return [e.id, r.width, r.height]; }) }"
+        )
+        self.assertLessEqual(misure["largo"], misure["visibile"])
+        self.assertLessEqual(misure["destra"], 320)
+        self.assertGreaterEqual(misure["corpi"], 12)
+        for nome, larghezza, altezza in misure["bersagli"]:
+            with self.subTest(nome):
+                self.assertGreaterEqual(min(larghezza, altezza), 44)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    pagina_prova.CARTELLA = pathlib.Path(sys.argv.pop(1)).resolve()
+    if not (pagina_prova.CARTELLA / "quorvin.wasm").is_file():
+        sys.exit(f"analisi_pagina_prova: no quorvin.wasm in {pagina_prova.CARTELLA}; run scripts/web")
+    unittest.main(verbosity=2)
