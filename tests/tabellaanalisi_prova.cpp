@@ -10,7 +10,7 @@ namespace quorvin {
 namespace {
 
 // An analysis written by hand, not computed: each figure picked to try one
-// rule of the writing (significant digits, fixed decimals, exponents, a
+// rule of the writing (significant digits, shortest standard values, exponents, a
 // missing band edge, no band, an infinite SWR or return loss, the signs).
 Analisi scelta()
 {
@@ -52,38 +52,38 @@ TEST(TabellaAnalisi, OgniVoceScrittaConLaVirgola)
     const std::vector<Attesa> attesa{
         {"Valori normalizzati E96",
             {
-                {"L , L1 [µH]", "11,254 → 11,3 (+0,4 %)", "11,254 → 11,3 (+0,4 %)"},
-                {"C , C1 [pF]", "1,5915E+05 → 1,58E+05 (-0,7 %)", "1,5915E+05 → 1,58E+05 (-0,7 %)"},
+                {"L , L1 [µH]", "11,254 → 11,3 (+0,411 %)", "11,254 → 11,3 (+0,411 %)"},
+                {"C , C1 [pF]", "159155 → 158000 (-0,726 %)", "159155 → 158000 (-0,726 %)"},
             }},
         {"Adattamento a f con i valori normalizzati",
             {
-                {"Re(Zi) [Ω]", "50,123", "50"},
+                {"Re(Zi) [Ω]", "50,1235", "50"},
                 {"Im(Zi) [Ω]", "-0,00012345", "0"},
                 {"|Γ|", "0,001235", "0"},
                 {"Perdita di ritorno [dB]", "58,17", "infinita"},
-                {"ROS", "1,002", "1,000"},
+                {"ROS", "1,00247", "1"},
             }},
         {"Banda con ROS ≤ 1,5 [MHz]",
             {
-                {"Valori ideali", "0,912346 … 1,09877", "0 (continua) … senza limite"},
+                {"Valori ideali", "0,9123457 … 1,098765", "0 (continua) … senza limite"},
                 {"Valori normalizzati", "nessuna: ROS a f oltre 1,5", "0 (continua) … senza limite"},
             }},
         {"Banda con ROS ≤ 2 [MHz]",
             {
                 {"Valori ideali", "0 (continua) … 1,3", "0 (continua) … senza limite"},
-                {"Valori normalizzati", "0,7 … senza limite", "1E-07 … 1,23457E+07"},
+                {"Valori normalizzati", "0,7 … senza limite", "1e-07 … 1,234568e+07"},
             }},
         {"Tolleranza ± 2,5 % di ogni parte",
             {
-                {"ROS peggiore a f", "1,250", "infinito"},
+                {"ROS peggiore a f", "1,25", "infinito"},
                 {"Con le parti a", "C -2,5 % · L +2,5 % · C nominale", "L1 +2,5 % · C1 +2,5 % · L1 +2,5 %"},
             }},
         {"Sollecitazioni a 1500 W sul carico, valori ideali",
             {
                 {"Parti dal generatore al carico", "C · L · C", "L1 · C1 · L1"},
-                {"V efficace [V]", "273,9 · 273,9 · 387,3", "1E+06 · 1 · 0,5"},
-                {"V di picco [V]", "387,3 · 387,3 · 547,7", "1,5E+06 · 2 · 0,25"},
-                {"I efficace [A]", "3,873 · 5,477 · 0,0012", "2E-05 · 3 · 0,125"},
+                {"V efficace [V]", "273,86 · 273,86 · 387,3", "1e+06 · 1 · 0,5"},
+                {"V di picco [V]", "387,3 · 387,3 · 547,72", "1,5e+06 · 2 · 0,25"},
+                {"I efficace [A]", "3,873 · 5,4772 · 0,0012", "2e-05 · 3 · 0,125"},
             }},
     };
 
@@ -106,8 +106,8 @@ TEST(TabellaAnalisi, SeparatoreDelChiamante)
 {
     const std::vector<SezioneAnalisi> punto = tabellaanalisi(scelta(), ".");
     const std::vector<SezioneAnalisi> arabo = tabellaanalisi(scelta(), "\u066b");
-    EXPECT_EQ(punto[0].righe[0].testi[passabasso], "11.254 → 11.3 (+0.4 %)");
-    EXPECT_EQ(arabo[0].righe[0].testi[passabasso], "11\u066b254 → 11\u066b3 (+0\u066b4 %)");
+    EXPECT_EQ(punto[0].righe[0].testi[passabasso], "11.254 → 11.3 (+0.411 %)");
+    EXPECT_EQ(arabo[0].righe[0].testi[passabasso], "11\u066b254 → 11\u066b3 (+0\u066b411 %)");
     EXPECT_EQ(punto[4].titolo, "Tolleranza ± 2.5 % di ogni parte");
 }
 

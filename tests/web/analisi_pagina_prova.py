@@ -3,10 +3,11 @@ a screen reader use it: opened by a click on either drawing and by F3,
 following "Calcola", refusals and "Azzera", its options, the keyboard, its
 names, the plot downloadable as SVG, and a phone's width.
 
-    python3 tests/web/analisi_pagina_prova.py BUILD/web [unittest options]
+    python3 tests/web/analisi_pagina_prova.py BUILD/web [--nativo BUILD/ui/quorvin] [unittest options]
 """
 
 import pathlib
+import subprocess
 import sys
 import unittest
 
@@ -17,6 +18,7 @@ import navigatore
 import pagina_prova
 from pagina_prova import Pagina
 
+NATIVO = None  # the native program, when given: the copied text is checked against it
 NESSUNA = "Nessuna rete da analizzare: premi «Calcola» nella finestra principale."
 L = "L , L1 [µH]"
 C = "C , C1 [pF]"
@@ -144,15 +146,15 @@ class Segue(ProvaAnalisi):
         self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω.")
         # L = √(RL·Rs)/(2π f) = 11.2538 µH, C = 2250.79 pF; the nearest E12
         # values on a logarithmic scale are 12 and 2200.
-        self.assertEqual(self.riga(L), ["11.254 → 12 (+6.6 %)"] * 2)
-        self.assertEqual(self.riga(C), ["2250.8 → 2200 (-2.3 %)"] * 2)
+        self.assertEqual(self.riga(L), ["11.254 → 12 (+6.63 %)"] * 2)
+        self.assertEqual(self.riga(C), ["2250.79 → 2200 (-2.26 %)"] * 2)
         self.chiudi()
         p.scrivi(["14.2", "50", "300"])
         p.calcola()
         self.clicca("Image2")
         self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 14.2 MHz, RL = 50 Ω, Rs = 300 Ω.")
-        self.assertEqual(self.riga(L), ["1.3727 → 1.5 (+9.3 %)"] * 2)
-        self.assertEqual(self.riga(C), ["91.514 → 100 (+9.3 %)"] * 2)
+        self.assertEqual(self.riga(L), ["1.37271 → 1.5 (+9.27 %)"] * 2)
+        self.assertEqual(self.riga(C), ["91.5137 → 100 (+9.27 %)"] * 2)
 
     def test_un_rifiuto_lascia_l_ultima_rete_azzera_la_toglie(self):
         p = self.pagina
@@ -163,7 +165,7 @@ class Segue(ProvaAnalisi):
         p.chiudimessaggio()
         self.clicca("Image1")
         self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω.")
-        self.assertEqual(self.riga(L), ["11.254 → 12 (+6.6 %)"] * 2)
+        self.assertEqual(self.riga(L), ["11.254 → 12 (+6.63 %)"] * 2)
         self.chiudi()
         p.id("Command2").click()
         self.clicca("Image1")
@@ -176,10 +178,10 @@ class Segue(ProvaAnalisi):
         self.clicca("Image1")
         # L = 11.2538 µH and C = 2250.79 pF, written out from each series.
         attesi = {
-            "E6": ("11.254 → 10 (-11.1 %)", "2250.8 → 2200 (-2.3 %)"),
-            "E24": ("11.254 → 11 (-2.3 %)", "2250.8 → 2200 (-2.3 %)"),
-            "E48": ("11.254 → 11.5 (+2.2 %)", "2250.8 → 2260 (+0.4 %)"),
-            "E96": ("11.254 → 11.3 (+0.4 %)", "2250.8 → 2260 (+0.4 %)"),
+            "E6": ("11.254 → 10 (-11.1 %)", "2250.79 → 2200 (-2.26 %)"),
+            "E24": ("11.254 → 11 (-2.26 %)", "2250.79 → 2200 (-2.26 %)"),
+            "E48": ("11.254 → 11.5 (+2.19 %)", "2250.79 → 2260 (+0.409 %)"),
+            "E96": ("11.254 → 11.3 (+0.409 %)", "2250.79 → 2260 (+0.409 %)"),
         }
         for serie, (l, c) in attesi.items():
             with self.subTest(serie):
@@ -214,14 +216,15 @@ class Tastiera(ProvaAnalisi):
         p.premi(Keys.F3)
         self.attendiaperta()
         visti = [p.fuoco()]
-        for _ in range(5):
+        for _ in range(6):
             p.premi(Keys.TAB)
             visti.append(p.fuoco())
         self.assertEqual(
-            visti[:5], ["AnalisiSerie", "AnalisiTolleranza", "AnalisiPotenza", "AnalisiScaricaSVG", "AnalisiChiudi"]
+            visti[:6],
+            ["AnalisiSerie", "AnalisiTolleranza", "AnalisiPotenza", "AnalisiCopia", "AnalisiScaricaSVG", "AnalisiChiudi"],
         )
         # Tab stays in the panel.
-        self.assertTrue(visti[5].startswith("Analisi") or visti[5] == "", visti[5])
+        self.assertNotIn(visti[6], pagina_prova.CAMPI + ["Command1", "Command2", "Command3"])
         p.premi(Keys.ESCAPE)
         p.attendi(lambda: not self.aperta())
         self.assertEqual(p.fuoco(), "Command1")
@@ -233,7 +236,7 @@ class Tastiera(ProvaAnalisi):
         self.attendiaperta()
         p.premi(Keys.ARROW_DOWN)
         p.attendi(lambda: self.righe()[0] == ["Valori normalizzati E24"])
-        self.assertEqual(self.riga(L), ["11.254 → 11 (-2.3 %)"] * 2)
+        self.assertEqual(self.riga(L), ["11.254 → 11 (-2.26 %)"] * 2)
 
 
 class Accessibilita(ProvaAnalisi):
@@ -295,6 +298,37 @@ class Grafico(ProvaAnalisi):
         self.assertGreater(len(mostrato), 100)
 
 
+class Copia(ProvaAnalisi):
+    def test_copia_tutta_l_analisi(self):
+        p = self.pagina
+        self.driver.execute_cdp_cmd(
+            "Browser.grantPermissions",
+            {"origin": INDIRIZZO.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]},
+        )
+        p.scrivi(["7.1", "600", "50"])
+        p.calcola()
+        self.clicca("Image1")
+        self.driver.execute_script(
+            "const s = document.getElementById('AnalisiSerie'); s.value = 'E48'; s.dispatchEvent(new Event('change'))"
+        )
+        campo = p.id("AnalisiPotenza")
+        campo.send_keys(Keys.BACKSPACE * 3, "1500")
+        p.attendi(lambda: ["Sollecitazioni a 1500 W sul carico, valori ideali"] in self.righe())
+        p.id("AnalisiCopia").click()
+        copiato = self.driver.execute_async_script(
+            "const fatto = arguments[arguments.length - 1]; navigator.clipboard.readText().then(fatto, e => fatto(null))"
+        )
+        self.assertIsNotNone(copiato)
+        self.assertTrue(copiato.startswith("Analisi della rete"), copiato[:80])
+        if NATIVO:
+            # The module's text is the native command line's, byte for byte.
+            atteso = subprocess.run(
+                [NATIVO, "--analisi", "7.1", "600", "50", "--serie", "E48", "--potenza", "1500"],
+                check=True, capture_output=True, text=True,
+            ).stdout
+            self.assertEqual(copiato, atteso)
+
+
 class LinguaItaliana(ProvaAnalisi):
     lingua = "it-IT"
 
@@ -302,13 +336,14 @@ class LinguaItaliana(ProvaAnalisi):
         p = self.pagina
         p.calcola()
         self.clicca("Image1")
-        self.assertEqual(self.riga(L), ["11,254 → 12 (+6,6 %)"] * 2)
+        self.assertEqual(self.riga(L), ["11,254 → 12 (+6,63 %)"] * 2)
         self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω.")
 
 
 class Telefono(ProvaAnalisi):
-    """On a phone 320 pixels wide: nothing wider than the screen, no text
-    under 12 pixels, every control at least 44 pixels for a finger."""
+    """On a phone 320 pixels wide: nothing wider than the screen (the plot,
+    at its own size, pans inside its box), no text under 12 pixels, every
+    control at least 44 pixels for a finger."""
 
     larghezza, altezza = 320, 640
 
@@ -321,7 +356,8 @@ class Telefono(ProvaAnalisi):
             " const testi = [...d.querySelectorAll('*')].filter(e => [...e.childNodes].some("
             "n => n.nodeType === 3 && n.textContent.trim()));"
             " return { largo: d.scrollWidth, visibile: d.clientWidth,"
-            " destra: Math.max(...[...d.querySelectorAll('*')].map(e => e.getBoundingClientRect().right)),"
+            " destra: Math.max(...[...d.querySelectorAll('*')].filter(e => !e.closest('#AnalisiGrafico svg'))"
+            ".map(e => e.getBoundingClientRect().right)),"
             " corpi: Math.min(...testi.map(e => parseFloat(getComputedStyle(e).fontSize))),"
             " bersagli: [...d.querySelectorAll('button, a, input, select')].map(e => {"
             " const r = e.getBoundingClientRect(); return [e.id, r.width, r.height]; }) }"
@@ -338,6 +374,9 @@ if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     pagina_prova.CARTELLA = pathlib.Path(sys.argv.pop(1)).resolve()
+    if len(sys.argv) > 2 and sys.argv[1] == "--nativo":
+        sys.argv.pop(1)
+        NATIVO = str(pathlib.Path(sys.argv.pop(1)).resolve())
     if not (pagina_prova.CARTELLA / "quorvin.wasm").is_file():
         sys.exit(f"analisi_pagina_prova: no quorvin.wasm in {pagina_prova.CARTELLA}; run scripts/web")
     unittest.main(verbosity=2)

@@ -3,31 +3,28 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace quorvin {
 
 namespace {
 
-enum class Modo { cifre, decimali };
+// With as many significant digits as the whole analysis as text gives each
+// figure, so that the table and a copy of it never disagree.
+constexpr int cifrevalore = 6; // L, C, Zi, SWR
+constexpr int cifrescarto = 3;
+constexpr int cifregamma = 4; // |Γ|, return loss
+constexpr int cifrebanda = 7;
+constexpr int cifreopzione = 5; // tolerance, power, limits, stress
 
-// Significant digits (cifre) or digits after the point (decimali); an
-// exponent, where one is needed, is written as the result boxes write it.
-std::string numero(double valore, Modo modo, int quante, std::string_view separatore)
+std::string convirgola(const char* inizio, const char* fine, std::string_view separatore)
 {
-    if (!std::isfinite(valore)) {
-        return "—";
-    }
-    char testo[64];
-    const auto fine = modo == Modo::cifre
-        ? std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::general, quante).ptr
-        : std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::fixed, quante).ptr;
     std::string scritto;
-    for (const char* p = testo; p != fine; ++p) {
+    for (const char* p = inizio; p != fine; ++p) {
         if (*p == '.') {
             scritto += separatore;
-        } else if (*p == 'e') {
-            scritto += 'E';
         } else {
             scritto += *p;
         }
@@ -35,51 +32,46 @@ std::string numero(double valore, Modo modo, int quante, std::string_view separa
     return scritto;
 }
 
-std::string consegno(double valore, Modo modo, int quante, std::string_view separatore)
+std::string numero(double valore, int cifre, std::string_view separatore)
 {
-    std::string scritto = numero(valore, modo, quante, separatore);
-    if (valore >= 0 && scritto != "—") {
-        scritto.insert(0, "+");
+    if (!std::isfinite(valore)) {
+        return "infinito";
     }
-    return scritto;
+    char testo[40];
+    // -0 reads 0: a sign on nothing would only puzzle.
+    const char* fine = std::to_chars(testo, testo + sizeof testo, valore + 0.0, std::chars_format::general, cifre).ptr;
+    return convirgola(testo, fine, separatore);
 }
 
-const char* nomeserie(Serie serie)
+std::string numero(const std::optional<double>& valore, int cifre, std::string_view separatore)
 {
-    switch (serie) {
-    case Serie::E6:
-        return "E6";
-    case Serie::E12:
-        return "E12";
-    case Serie::E24:
-        return "E24";
-    case Serie::E48:
-        return "E48";
-    case Serie::E96:
-        return "E96";
-    }
-    return "";
+    return valore ? numero(*valore, cifre, separatore) : std::string("infinito");
 }
+
+// The shortest text that reads back as the same double: a standard value.
+std::string esatto(double valore, std::string_view separatore)
+{
+    char testo[40];
+    const char* fine = std::to_chars(testo, testo + sizeof testo, valore).ptr;
+    return convirgola(testo, fine, separatore);
+}
+
+constexpr std::array<const char*, 5> nomiserie{"E6", "E12", "E24", "E48", "E96"};
 
 std::string valore(const Normalizzato& n, std::string_view s)
 {
-    return numero(n.ideale, Modo::cifre, 5, s) + " → " + numero(n.normalizzato, Modo::cifre, 4, s) + " ("
-        + consegno(n.scarto, Modo::decimali, 1, s) + " %)";
+    return numero(n.ideale, cifrevalore, s) + " → " + esatto(n.normalizzato, s) + " (" + (n.scarto >= 0 ? "+" : "")
+        + numero(n.scarto, cifrescarto, s) + " %)";
 }
 
 std::string banda(const Banda& b, double limite, std::string_view s)
 {
     if (!b.esiste) {
-        return "nessuna: ROS a f oltre " + numero(limite, Modo::cifre, 3, s);
+        return "nessuna: ROS a f oltre " + numero(limite, cifreopzione, s);
     }
-    const std::string inferiore = b.inferiore ? numero(*b.inferiore, Modo::cifre, 6, s) : "0 (continua)";
-    const std::string superiore = b.superiore ? numero(*b.superiore, Modo::cifre, 6, s) : "senza limite";
+    const std::string inferiore = b.inferiore ? numero(*b.inferiore, cifrebanda, s) : "0 (continua)";
+    const std::string superiore = b.superiore ? numero(*b.superiore, cifrebanda, s) : "senza limite";
     return inferiore + " … " + superiore;
-}
-
-const char* variazione(int segno)
-{
-    return segno < 0 ? "-" : segno > 0 ? "+" : "nominale";
 }
 
 // The parts of each form from the generator to the load, as the drawings name them.
@@ -104,32 +96,28 @@ std::vector<SezioneAnalisi> tabellaanalisi(const Analisi& a, std::string_view s)
     std::vector<SezioneAnalisi> tabella;
     const auto forma = [&a](std::size_t k) -> const AnalisiForma& { return a.forme[k]; };
 
-    tabella.push_back({std::string("Valori normalizzati ") + nomeserie(a.opzioni.serie),
+    tabella.push_back({std::string("Valori normalizzati ") + nomiserie[static_cast<std::size_t>(a.opzioni.serie)],
         {
             riga("L , L1 [µH]", [&](std::size_t) { return valore(a.L, s); }),
             riga("C , C1 [pF]", [&](std::size_t) { return valore(a.C, s); }),
         }});
 
-    const auto roS = [&s](const std::optional<double>& r) {
-        return r ? numero(*r, Modo::decimali, 3, s) : std::string("infinito");
-    };
     tabella.push_back({"Adattamento a f con i valori normalizzati",
         {
-            riga("Re(Zi) [Ω]", [&](std::size_t k) { return numero(forma(k).normalizzato.Re, Modo::cifre, 5, s); }),
-            riga("Im(Zi) [Ω]", [&](std::size_t k) { return numero(forma(k).normalizzato.Im, Modo::cifre, 5, s); }),
-            riga("|Γ|", [&](std::size_t k) { return numero(forma(k).normalizzato.gamma, Modo::cifre, 4, s); }),
+            riga("Re(Zi) [Ω]", [&](std::size_t k) { return numero(forma(k).normalizzato.Re, cifrevalore, s); }),
+            riga("Im(Zi) [Ω]", [&](std::size_t k) { return numero(forma(k).normalizzato.Im, cifrevalore, s); }),
+            riga("|Γ|", [&](std::size_t k) { return numero(forma(k).normalizzato.gamma, cifregamma, s); }),
             riga("Perdita di ritorno [dB]",
                 [&](std::size_t k) {
                     const auto& p = forma(k).normalizzato.perditaritorno;
-                    return p ? numero(*p, Modo::decimali, 2, s) : std::string("infinita");
+                    return p ? numero(*p, cifregamma, s) : std::string("infinita");
                 }),
-            riga("ROS", [&](std::size_t k) { return roS(forma(k).normalizzato.ROS); }),
+            riga("ROS", [&](std::size_t k) { return numero(forma(k).normalizzato.ROS, cifrevalore, s); }),
         }});
 
     for (std::size_t j = 0; j < limitiROS.size(); ++j) {
         const double limite = limitiROS[j];
-        const std::string titolo = "Banda con ROS ≤ " + numero(limite, Modo::cifre, 3, s) + " [MHz]";
-        tabella.push_back({titolo,
+        tabella.push_back({"Banda con ROS ≤ " + numero(limite, cifreopzione, s) + " [MHz]",
             {
                 riga("Valori ideali", [&](std::size_t k) { return banda(forma(k).bandaideale[j], limite, s); }),
                 riga("Valori normalizzati",
@@ -137,42 +125,44 @@ std::vector<SezioneAnalisi> tabellaanalisi(const Analisi& a, std::string_view s)
             }});
     }
 
-    const std::string t = numero(a.opzioni.tolleranza, Modo::cifre, 6, s);
+    const std::string t = numero(a.opzioni.tolleranza, cifreopzione, s);
     tabella.push_back({"Tolleranza ± " + t + " % di ogni parte",
         {
-            riga("ROS peggiore a f", [&](std::size_t k) { return roS(forma(k).ROSpeggiore); }),
+            riga("ROS peggiore a f", [&](std::size_t k) { return numero(forma(k).ROSpeggiore, cifrevalore, s); }),
             riga("Con le parti a",
                 [&](std::size_t k) {
                     std::string testo;
                     for (std::size_t p = 0; p < numeroparti; ++p) {
                         const int segno = forma(k).combinazionepeggiore[p];
-                        testo += std::string(p == 0 ? "" : " · ") + nomiparti[k][p] + " " + variazione(segno)
-                            + (segno != 0 ? t + " %" : "");
+                        testo += std::string(p == 0 ? "" : " · ") + nomiparti[k][p]
+                            + (segno < 0        ? " -" + t + " %"
+                                    : segno > 0 ? " +" + t + " %"
+                                                : " nominale");
                     }
                     return testo;
                 }),
         }});
 
     // One text for the three parts, in the order of the first row.
-    const auto treparti = [&](auto quale, int cifre) {
-        return [&, quale, cifre](std::size_t k) {
+    const auto treparti = [&](auto quale) {
+        return [&, quale](std::size_t k) {
             std::string testo;
             for (std::size_t p = 0; p < numeroparti; ++p) {
-                testo += (p == 0 ? "" : " · ") + numero(quale(forma(k).sollecitazioni[p]), Modo::cifre, cifre, s);
+                testo += (p == 0 ? "" : " · ") + numero(quale(forma(k).sollecitazioni[p]), cifreopzione, s);
             }
             return testo;
         };
     };
     tabella.push_back(
-        {"Sollecitazioni a " + numero(a.opzioni.potenza, Modo::cifre, 6, s) + " W sul carico, valori ideali",
+        {"Sollecitazioni a " + numero(a.opzioni.potenza, cifreopzione, s) + " W sul carico, valori ideali",
             {
                 riga("Parti dal generatore al carico",
                     [](std::size_t k) {
                         return std::string(nomiparti[k][0]) + " · " + nomiparti[k][1] + " · " + nomiparti[k][2];
                     }),
-                riga("V efficace [V]", treparti([](const Sollecitazione& x) { return x.Vefficace; }, 4)),
-                riga("V di picco [V]", treparti([](const Sollecitazione& x) { return x.Vpicco; }, 4)),
-                riga("I efficace [A]", treparti([](const Sollecitazione& x) { return x.Iefficace; }, 4)),
+                riga("V efficace [V]", treparti([](const Sollecitazione& x) { return x.Vefficace; })),
+                riga("V di picco [V]", treparti([](const Sollecitazione& x) { return x.Vpicco; })),
+                riga("I efficace [A]", treparti([](const Sollecitazione& x) { return x.Iefficace; })),
             }});
     return tabella;
 }
