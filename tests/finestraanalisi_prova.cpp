@@ -45,6 +45,7 @@ private slots:
     void ordineDelTab();
     void mnemonici_data();
     void mnemonici();
+    void soloTastiera();
     void nomiPerLoScreenReader_data();
     void nomiPerLoScreenReader();
     void copiaLAnalisi();
@@ -353,6 +354,24 @@ void FinestraAnalisiProva::mnemonici()
     aperta->findChild<QWidget*>(QStringLiteral("Chiudi"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(lettera), Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), fuoco);
+}
+
+void FinestraAnalisiProva::soloTastiera()
+{
+    // Return on the focused "Calcola", F3, Alt+C copies, Alt+H closes; a
+    // button's mnemonic clicks it a moment later, as a press and a release.
+    QVERIFY(attiva());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QGuiApplication::clipboard()->clear();
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Analisi della rete")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(!aperta->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &finestra());
+    QCOMPARE(QApplication::focusWidget(), controllo(QStringLiteral("Command1")));
+    QVERIFY(mostrati().isEmpty());
 }
 
 void FinestraAnalisiProva::nomiPerLoScreenReader_data()

@@ -207,6 +207,16 @@ void FinestraAnalisi::impostachiedifile(ChiediFile nuovo)
     chiedifile = std::move(nuovo);
 }
 
+void FinestraAnalisi::closeEvent(QCloseEvent* evento)
+{
+    // Back to the main window, as it would be had it never left; not every
+    // window manager hands the focus back to the window underneath.
+    if (isActiveWindow()) {
+        parentWidget()->activateWindow();
+    }
+    QWidget::closeEvent(evento);
+}
+
 void FinestraAnalisi::aggiorna()
 {
     if (!campi) {

@@ -53,6 +53,9 @@ public:
     using ChiediFile = std::function<QString(const QString& titolo, const QString& nome, const QString& filtro)>;
     void impostachiedifile(ChiediFile nuovo);
 
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
     void aggiorna();
     void mostra(const Analisi& analisi);

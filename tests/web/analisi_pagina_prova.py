@@ -9,6 +9,7 @@ names, the plot downloadable as SVG, and a phone's width.
 import pathlib
 import subprocess
 import sys
+import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -280,22 +281,28 @@ class Grafico(ProvaAnalisi):
         p = self.pagina
         p.calcola()
         self.clicca("Image1")
-        collegamento = p.id("AnalisiScaricaSVG")
-        self.assertEqual(collegamento.get_attribute("download"), "analisi.svg")
-        # What the link downloads is the plot on show.
-        scaricato, mostrato = self.driver.execute_async_script(
-            "const fatto = arguments[arguments.length - 1];"
-            " fetch(document.getElementById('AnalisiScaricaSVG').href).then(r => r.text())"
-            ".then(t => fatto([t, document.querySelector('#AnalisiGrafico svg').outerHTML]))"
-        )
-        self.assertTrue(scaricato.lstrip().startswith(("<svg", "<?xml")), scaricato[:80])
-        documento = self.driver.execute_script(
+        with tempfile.TemporaryDirectory() as cartella:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": cartella})
+            p.id("AnalisiScaricaSVG").click()
+            file = pathlib.Path(cartella) / "analisi.svg"
+            p.attendi(file.is_file, 10)
+            scaricato = file.read_text(encoding="utf-8")
+        # The plot on show and the one downloaded are one document.
+        mostrato = self.driver.execute_script(
             "const d = new DOMParser().parseFromString(arguments[0], 'image/svg+xml');"
-            " return [d.documentElement.localName, d.getElementsByTagName('parsererror').length]",
+            " const v = document.querySelector('#AnalisiGrafico svg');"
+            " return [d.getElementsByTagName('parsererror').length, d.documentElement.localName,"
+            " d.querySelectorAll('polyline').length === v.querySelectorAll('polyline').length,"
+            " d.documentElement.textContent === v.textContent]",
             scaricato,
         )
-        self.assertEqual(documento, ["svg", 0])
-        self.assertGreater(len(mostrato), 100)
+        self.assertEqual(mostrato, [0, "svg", True, True])
+        if NATIVO:
+            # What the native command line writes, byte for byte.
+            atteso = subprocess.run(
+                [NATIVO, "--analisi", "1", "100", "50", "--svg"], check=True, capture_output=True, text=True
+            ).stdout
+            self.assertEqual(scaricato, atteso)
 
 
 class Copia(ProvaAnalisi):
