@@ -14,17 +14,15 @@ QColor colore(unsigned rgb)
     return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
-Qt::PenStyle stile(Tratto tratto)
+// The plot's own dashes, which Qt counts in widths of the pen.
+QPen penna(const Linea& linea)
 {
-    switch (tratto) {
-    case Tratto::pieno:
-        return Qt::SolidLine;
-    case Tratto::tratteggiato:
-        return Qt::DashLine;
-    case Tratto::punteggiato:
-        return Qt::DotLine;
+    QPen p(colore(linea.colore), linea.spessore, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    if (linea.tratto != Tratto::pieno && linea.spessore > 0) {
+        const auto& motivo = linea.tratto == Tratto::tratteggiato ? motivotratteggiato : motivopunteggiato;
+        p.setDashPattern({motivo[0] / linea.spessore, motivo[1] / linea.spessore});
     }
-    return Qt::SolidLine;
+    return p;
 }
 
 } // namespace
@@ -39,8 +37,7 @@ void disegnagrafico(QPainter& pittore, const Grafico& grafico)
         if (linea.punti.empty()) {
             continue;
         }
-        QPen penna(colore(linea.colore), linea.spessore, stile(linea.tratto), Qt::FlatCap, Qt::RoundJoin);
-        pittore.setPen(penna);
+        pittore.setPen(penna(linea));
         pittore.setBrush(Qt::NoBrush);
         // One path, so that a dash pattern runs on across the points.
         QPainterPath tracciato(QPointF(linea.punti.front().x, linea.punti.front().y));

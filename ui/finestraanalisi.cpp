@@ -140,9 +140,6 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale)
     grafico = new VistaGrafico;
     grafico->setObjectName(QStringLiteral("Grafico"));
     grafico->setAccessibleName(QStringLiteral("Grafico del ROS in funzione della frequenza"));
-    grafico->setAccessibleDescription(QStringLiteral(
-        "ROS delle due forme da f/2 a 2f su scala logaritmica, con i valori ideali a tratto pieno e quelli "
-        "normalizzati tratteggiati, la frequenza di progetto e le linee di ROS 1,5 e 2"));
 
     auto* comandi = new QHBoxLayout;
     pulsantecopia = pulsante(
@@ -282,7 +279,9 @@ void FinestraAnalisi::mostra(const Analisi& analisi)
             ++riga;
         }
     }
-    grafico->impostagrafico(graficoanalisi(analisi));
+    Grafico disegno = graficoanalisi(analisi);
+    grafico->setAccessibleDescription(QString::fromStdString(disegno.titolo));
+    grafico->impostagrafico(std::move(disegno));
     for (QPushButton* p : {pulsantecopia, pulsantesvg, pulsantepng}) {
         p->setEnabled(true);
     }

@@ -8,11 +8,12 @@ const nessunarete = "Nessuna rete da analizzare: premi «Calcola» nella finestr
 const intestazioni = ["Voce", "Passa basso C-L-C", "Passa alto L1-C1-L1"];
 
 let pannello = null; // the dialog's parts, once built
-let modulo = null; // the promise of the module's analysis
-let campi = null; // the field texts of the last "Calcola" that wrote the results
+let modulo = null;   // the promise of the module's analysis
+let campi = null;    // the field texts of the last "Calcola" that wrote the results
 let separatore = ".";
 let mostrata = false; // whether the table shows an analysis of these texts
 let indirizzosvg = null;
+let testocopia = "";         // the whole analysis as text, for "Copia"
 let primadellanalisi = null; // where the focus goes back to once it is closed
 
 function elemento(tipo, proprieta = {}, figli = []) {
@@ -40,7 +41,7 @@ function campoopzione(id, didascalia, valore, unita) {
         "aria-describedby": `${id}Unita`,
     });
     return elemento("span", { class: "opzione" }, [
-        elemento("label", { for: id, testo: didascalia }),
+        elemento("label", { "for": id, testo: didascalia }),
         campo,
         elemento("span", { id: `${id}Unita`, testo: unita }),
     ]);
@@ -53,6 +54,10 @@ function costruisci() {
         nomiserie.map((nome) => elemento("option", { value: nome, testo: nome })),
     );
     serie.value = "E12";
+    const opzioneserie = elemento("span", { class: "opzione" }, [
+        elemento("label", { "for": "AnalisiSerie", testo: "Serie" }),
+        serie,
+    ]);
     const opzionetolleranza = campoopzione("AnalisiTolleranza", "Tolleranza ±", "5", "%");
     const opzionepotenza = campoopzione("AnalisiPotenza", "Potenza sul carico", "100", "W");
     const tolleranza = opzionetolleranza.querySelector("input");
@@ -74,26 +79,34 @@ function costruisci() {
         download: "analisi.svg",
         testo: "Scarica il grafico SVG",
     });
+    const copia = elemento("button", { id: "AnalisiCopia", class: "comando", type: "button", testo: "Copia" });
     const chiudi = elemento("button", { id: "AnalisiChiudi", class: "comando", type: "button", testo: "Chiudi" });
     const finestra = elemento("dialog", { id: "Analisi", "aria-labelledby": "AnalisiTitolo" }, [
         elemento("h2", { id: "AnalisiTitolo", testo: "Analisi della rete" }),
-        elemento("div", { class: "opzioni" }, [
-            elemento("span", { class: "opzione" }, [elemento("label", { for: "AnalisiSerie", testo: "Serie" }), serie]),
-            opzionetolleranza,
-            opzionepotenza,
-        ]),
+        elemento("div", { class: "opzioni" }, [opzioneserie, opzionetolleranza, opzionepotenza]),
         stato,
         elemento("div", { class: "contenuto" }, [tabella, grafico]),
-        elemento("div", { class: "comandi" }, [scarica, chiudi]),
+        elemento("div", { class: "comandi" }, [copia, scarica, chiudi]),
     ]);
     document.body.append(finestra);
 
-    pannello = { finestra, serie, tolleranza, potenza, stato, tabella, intestazione, grafico, scarica };
+    pannello = { finestra, serie, tolleranza, potenza, stato, tabella, intestazione, grafico, copia, scarica };
     serie.addEventListener("change", aggiorna);
     tolleranza.addEventListener("input", aggiorna);
     potenza.addEventListener("input", aggiorna);
+    copia.addEventListener("click", () => navigator.clipboard.writeText(testocopia).catch(() => {}));
     chiudi.addEventListener("click", () => finestra.close());
     finestra.addEventListener("close", () => primadellanalisi?.focus?.({ preventScroll: true }));
+}
+
+// Writes the texts one after the other into the space the module gives.
+function scrivi(memory, spazio, parti) {
+    let posto = spazio(parti.reduce((n, parte) => n + parte.length, 0));
+    for (const parte of parti) {
+        new Uint8Array(memory.buffer).set(parte, posto);
+        posto += parte.length;
+    }
+    return parti.map((parte) => parte.length);
 }
 
 async function caricamodulo() {
@@ -102,22 +115,28 @@ async function caricamodulo() {
         throw new Error(`quorvin.wasm: ${risposta.status}`);
     }
     const { instance } = await WebAssembly.instantiate(await risposta.arrayBuffer(), {});
-    const { memory, spazioanalisi, tabellaanalisi, _initialize } = instance.exports;
+    const { memory, spaziotabella, tabellaanalisi, spazioanalisi, analizza, _initialize } = instance.exports;
     if (_initialize) {
         _initialize();
     }
     const codifica = new TextEncoder();
     const decodifica = new TextDecoder();
-    return function (testi) {
+    const leggi = (inizio, lunghezza) => decodifica.decode(new Uint8Array(memory.buffer, inizio, lunghezza));
+    // testi: f, RL, Rs, series, tolerance, power, separator. The table comes
+    // from one export; the plot and the clipboard's text from the other, for
+    // the plot's default number of points.
+    return function(testi) {
         const parti = testi.map((testo) => codifica.encode(testo));
-        let posto = spazioanalisi(parti.reduce((n, parte) => n + parte.length, 0));
-        for (const parte of parti) {
-            new Uint8Array(memory.buffer).set(parte, posto);
-            posto += parte.length;
+        const tabella = tabellaanalisi(...scrivi(memory, spaziotabella, parti));
+        const esito = JSON.parse(leggi(...new Uint32Array(memory.buffer, tabella, 2)));
+        if (esito.messaggio !== undefined) {
+            return esito;
         }
-        const uscita = tabellaanalisi(...parti.map((parte) => parte.length));
-        const [inizio, lunghezza] = new Uint32Array(memory.buffer, uscita, 2);
-        return JSON.parse(decodifica.decode(new Uint8Array(memory.buffer, inizio, lunghezza)));
+        const punti = codifica.encode("401");
+        const uscita = analizza(...scrivi(memory, spazioanalisi, [...parti.slice(0, 6), punti, parti[6]]));
+        // rifiuto, then the addresses and lengths of the JSON, the SVG, the text and the message.
+        const parole = new Uint32Array(memory.buffer, uscita, 9);
+        return {...esito, svg: leggi(parole[2], parole[6]), testo: leggi(parole[3], parole[7]) };
     };
 }
 
@@ -132,6 +151,8 @@ function svuota(testo) {
     pannello.grafico.replaceChildren();
     pannello.scarica.removeAttribute("href");
     pannello.scarica.setAttribute("aria-disabled", "true");
+    pannello.copia.disabled = true;
+    testocopia = "";
 }
 
 function mostra(esito) {
@@ -143,11 +164,12 @@ function mostra(esito) {
         const titolo = elemento("tr", { class: "sezione" }, [
             elemento("th", { colspan: "3", scope: "rowgroup", testo: sezione.titolo }),
         ]);
-        const righe = sezione.righe.map((riga) =>
-            elemento("tr", {}, [
-                elemento("th", { scope: "row", testo: riga.voce }),
-                ...riga.testi.map((testo) => elemento("td", { testo })),
-            ]),
+        const righe = sezione.righe.map(
+            (riga) => elemento("tr", {},
+                [
+                    elemento("th", { scope: "row", testo: riga.voce }),
+                    ...riga.testi.map((testo) => elemento("td", { testo })),
+                ]),
         );
         pannello.tabella.append(elemento("tbody", {}, [titolo, ...righe]));
     }
@@ -166,6 +188,8 @@ function mostra(esito) {
     indirizzosvg = URL.createObjectURL(new Blob([esito.svg], { type: "image/svg+xml" }));
     pannello.scarica.href = indirizzosvg;
     pannello.scarica.removeAttribute("aria-disabled");
+    testocopia = esito.testo;
+    pannello.copia.disabled = false;
 }
 
 async function aggiorna() {

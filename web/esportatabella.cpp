@@ -1,12 +1,11 @@
-// The analysis panel's side of quorvin.wasm: the page writes the three field
+// The analysis panel's table in quorvin.wasm: the page writes the three field
 // texts, the series, the tolerance, the power and the decimal separator, one
 // after the other, into the space it asked for, then calls tabellaanalisi and
 // reads one JSON text from the memory it points to: {"messaggio": text} for a
 // refusal, else {"tabella": [{"titolo", "righe": [{"voce", "testi": [low-pass,
-// high-pass]}]}], "svg": the plot}. Every text is written here, by the same
-// rules as in the window; the page only shows them.
+// high-pass]}]}]}. Every text is written here, by the window's own rules; the
+// page only shows them.
 #include "analizza.h"
-#include "graficoanalisi.h"
 #include "tabellaanalisi.h"
 
 #include <array>
@@ -70,16 +69,14 @@ void scrivitabella(const quorvin::Analisi& analisi, std::string_view separatore)
         }
         json += "]}";
     }
-    json += "],\"svg\":";
-    aggiungitesto(json, quorvin::scrivisvg(quorvin::graficoanalisi(analisi)));
-    json += '}';
+    json += "]}";
 }
 
 } // namespace
 
 extern "C" {
 
-__attribute__((export_name("spazioanalisi"))) char* spazioanalisi(std::uint32_t dimensione)
+__attribute__((export_name("spaziotabella"))) char* spaziotabella(std::uint32_t dimensione)
 {
     ingresso.resize(dimensione);
     return ingresso.data();
