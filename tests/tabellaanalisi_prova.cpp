@@ -83,7 +83,7 @@ TEST(TabellaAnalisi, OgniVoceScrittaConLaVirgola)
                 {"Parti dal generatore al carico", "C · L · C", "L1 · C1 · L1"},
                 {"V efficace [V]", "273,86 · 273,86 · 387,3", "1e+06 · 1 · 0,5"},
                 {"V di picco [V]", "387,3 · 387,3 · 547,72", "1,5e+06 · 2 · 0,25"},
-                {"I efficace [A]", "3,873 · 5,4772 · 0,0012", "2e-05 · 3 · 0,125"},
+                {"I efficace [A]", "3,873 · 5,4772 · 0,0012", "0,00002 · 3 · 0,125"},
             }},
     };
 

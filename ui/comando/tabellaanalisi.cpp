@@ -1,5 +1,7 @@
 #include "tabellaanalisi.h"
 
+#include "scrivicifre.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -34,13 +36,7 @@ std::string convirgola(const char* inizio, const char* fine, std::string_view se
 
 std::string numero(double valore, int cifre, std::string_view separatore)
 {
-    if (!std::isfinite(valore)) {
-        return "infinito";
-    }
-    char testo[40];
-    // -0 reads 0: a sign on nothing would only puzzle.
-    const char* fine = std::to_chars(testo, testo + sizeof testo, valore + 0.0, std::chars_format::general, cifre).ptr;
-    return convirgola(testo, fine, separatore);
+    return std::isfinite(valore) ? scrivicifre(valore, cifre, separatore) : std::string("infinito");
 }
 
 std::string numero(const std::optional<double>& valore, int cifre, std::string_view separatore)
