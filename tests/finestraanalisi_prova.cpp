@@ -26,7 +26,7 @@ namespace quorvin::prova {
 // by mouse, by the shortcut and by the menu; following "Calcola", refusals
 // and "Azzera"; by keyboard alone and through a screen reader; copying and
 // saving the plot.
-class FinestraAnalisiProva : public ProvaFinestra {
+class FinestraAnalisiInUso : public ProvaFinestra {
     Q_OBJECT
 
 private slots:
@@ -37,7 +37,7 @@ private slots:
     void siApre();
     void primaDiCalcolaNonCeNulla();
     void segueCalcola();
-    void siscrifiutoRestaLUltimaRete();
+    void unRifiutoLasciaLUltimaRete();
     void opzioneRifiutataLasciaLAnalisi();
     void azzeraLaSvuota();
     void opzioniCambianoIValori_data();
@@ -83,12 +83,12 @@ QString conseparatore(QString testo)
 
 } // namespace
 
-FinestraAnalisi* FinestraAnalisiProva::analisi() const
+FinestraAnalisi* FinestraAnalisiInUso::analisi() const
 {
     return finestra().findChild<FinestraAnalisi*>();
 }
 
-FinestraAnalisi* FinestraAnalisiProva::apri()
+FinestraAnalisi* FinestraAnalisiInUso::apri()
 {
     if (!attiva()) {
         return nullptr;
@@ -99,22 +99,22 @@ FinestraAnalisi* FinestraAnalisiProva::apri()
     if (aperta == nullptr || !QTest::qWaitFor([aperta] { return QApplication::activeWindow() == aperta; })) {
         return nullptr;
     }
-    aperta->impostamessaggio([this](const QString& testo) { analizzati << testo; });
+    aperta->impostamostramessaggio([this](const QString& testo) { analizzati << testo; });
     analizzati.clear();
     return aperta;
 }
 
-QTableWidget* FinestraAnalisiProva::tabella() const
+QTableWidget* FinestraAnalisiInUso::tabella() const
 {
     return analisi()->findChild<QTableWidget*>(QStringLiteral("Tabella"));
 }
 
-QString FinestraAnalisiProva::stato() const
+QString FinestraAnalisiInUso::stato() const
 {
     return analisi()->findChild<QLabel*>(QStringLiteral("Stato"))->text();
 }
 
-QStringList FinestraAnalisiProva::riga(const QString& voce) const
+QStringList FinestraAnalisiInUso::riga(const QString& voce) const
 {
     QTableWidget* t = tabella();
     for (int r = 0; r < t->rowCount(); ++r) {
@@ -125,7 +125,7 @@ QStringList FinestraAnalisiProva::riga(const QString& voce) const
     return {};
 }
 
-void FinestraAnalisiProva::nonCostruitaPrimaDiAprirla()
+void FinestraAnalisiInUso::nonCostruitaPrimaDiAprirla()
 {
     QVERIFY(attiva());
     clicca(QStringLiteral("Command1"));
@@ -134,14 +134,14 @@ void FinestraAnalisiProva::nonCostruitaPrimaDiAprirla()
     QVERIFY(finestra().findChild<QTableWidget*>() == nullptr);
 }
 
-void FinestraAnalisiProva::disegniDiconoCheSiAprono_data()
+void FinestraAnalisiInUso::disegniDiconoCheSiAprono_data()
 {
     QTest::addColumn<QString>("disegno");
     QTest::newRow("Image1") << QStringLiteral("Image1");
     QTest::newRow("Image2") << QStringLiteral("Image2");
 }
 
-void FinestraAnalisiProva::disegniDiconoCheSiAprono()
+void FinestraAnalisiInUso::disegniDiconoCheSiAprono()
 {
     QFETCH(QString, disegno);
     QWidget* w = controllo(disegno);
@@ -150,7 +150,7 @@ void FinestraAnalisiProva::disegniDiconoCheSiAprono()
     QVERIFY2(w->toolTip().contains(QStringLiteral("F3")), qPrintable(w->toolTip()));
 }
 
-void FinestraAnalisiProva::siApre_data()
+void FinestraAnalisiInUso::siApre_data()
 {
     QTest::addColumn<QString>("come");
     QTest::addColumn<int>("colonna");
@@ -164,7 +164,7 @@ void FinestraAnalisiProva::siApre_data()
     QTest::newRow("menu di Label15") << QStringLiteral("menu Label15") << 2;
 }
 
-void FinestraAnalisiProva::siApre()
+void FinestraAnalisiInUso::siApre()
 {
     QFETCH(QString, come);
     QFETCH(int, colonna);
@@ -201,7 +201,7 @@ void FinestraAnalisiProva::siApre()
     QCOMPARE(finestra().findChildren<FinestraAnalisi*>().size(), 1);
 }
 
-void FinestraAnalisiProva::primaDiCalcolaNonCeNulla()
+void FinestraAnalisiInUso::primaDiCalcolaNonCeNulla()
 {
     QVERIFY(apri());
     QCOMPARE(stato(), nessunarete);
@@ -212,7 +212,7 @@ void FinestraAnalisiProva::primaDiCalcolaNonCeNulla()
     QVERIFY(analizzati.isEmpty());
 }
 
-void FinestraAnalisiProva::segueCalcola()
+void FinestraAnalisiInUso::segueCalcola()
 {
     QVERIFY(apri());
     clicca(QStringLiteral("Command1"));
@@ -233,7 +233,7 @@ void FinestraAnalisiProva::segueCalcola()
     QCOMPARE(riga(QStringLiteral("C , C1 [pF]")).value(0), conseparatore(QStringLiteral("91.5137 → 100 (+9.27 %)")));
 }
 
-void FinestraAnalisiProva::siscrifiutoRestaLUltimaRete()
+void FinestraAnalisiInUso::unRifiutoLasciaLUltimaRete()
 {
     QVERIFY(apri());
     clicca(QStringLiteral("Command1"));
@@ -250,7 +250,7 @@ void FinestraAnalisiProva::siscrifiutoRestaLUltimaRete()
     QVERIFY(analizzati.isEmpty());
 }
 
-void FinestraAnalisiProva::opzioneRifiutataLasciaLAnalisi()
+void FinestraAnalisiInUso::opzioneRifiutataLasciaLAnalisi()
 {
     QVERIFY(apri());
     clicca(QStringLiteral("Command1"));
@@ -271,7 +271,7 @@ void FinestraAnalisiProva::opzioneRifiutataLasciaLAnalisi()
     QVERIFY(analizzati.isEmpty());
 }
 
-void FinestraAnalisiProva::azzeraLaSvuota()
+void FinestraAnalisiInUso::azzeraLaSvuota()
 {
     QVERIFY(apri());
     clicca(QStringLiteral("Command1"));
@@ -286,7 +286,7 @@ void FinestraAnalisiProva::azzeraLaSvuota()
     QCOMPARE(mostrati().size(), 1);
 }
 
-void FinestraAnalisiProva::opzioniCambianoIValori_data()
+void FinestraAnalisiInUso::opzioniCambianoIValori_data()
 {
     QTest::addColumn<int>("serie");
     QTest::addColumn<QString>("L");
@@ -304,7 +304,7 @@ void FinestraAnalisiProva::opzioniCambianoIValori_data()
                          << "2250.79 → 2260 (+0.409 %)";
 }
 
-void FinestraAnalisiProva::opzioniCambianoIValori()
+void FinestraAnalisiInUso::opzioniCambianoIValori()
 {
     QFETCH(int, serie);
     QFETCH(QString, L);
@@ -316,7 +316,7 @@ void FinestraAnalisiProva::opzioniCambianoIValori()
     QCOMPARE(riga(QStringLiteral("C , C1 [pF]")), QStringList({conseparatore(C), conseparatore(C)}));
 }
 
-void FinestraAnalisiProva::ordineDelTab()
+void FinestraAnalisiInUso::ordineDelTab()
 {
     QVERIFY(attiva());
     clicca(QStringLiteral("Command1"));
@@ -336,7 +336,7 @@ void FinestraAnalisiProva::ordineDelTab()
     QVERIFY(finestra().isVisible());
 }
 
-void FinestraAnalisiProva::mnemonici_data()
+void FinestraAnalisiInUso::mnemonici_data()
 {
     QTest::addColumn<char>("lettera");
     QTest::addColumn<QString>("fuoco");
@@ -345,7 +345,7 @@ void FinestraAnalisiProva::mnemonici_data()
     QTest::newRow("Alt+P potenza") << 'P' << "Potenza";
 }
 
-void FinestraAnalisiProva::mnemonici()
+void FinestraAnalisiInUso::mnemonici()
 {
     QFETCH(char, lettera);
     QFETCH(QString, fuoco);
@@ -356,7 +356,7 @@ void FinestraAnalisiProva::mnemonici()
     QCOMPARE(QApplication::focusWidget()->objectName(), fuoco);
 }
 
-void FinestraAnalisiProva::soloTastiera()
+void FinestraAnalisiInUso::soloTastiera()
 {
     // Return on the focused "Calcola", F3, Alt+C copies, Alt+H closes; a
     // button's mnemonic clicks it a moment later, as a press and a release.
@@ -374,7 +374,7 @@ void FinestraAnalisiProva::soloTastiera()
     QVERIFY(mostrati().isEmpty());
 }
 
-void FinestraAnalisiProva::nomiPerLoScreenReader_data()
+void FinestraAnalisiInUso::nomiPerLoScreenReader_data()
 {
     QTest::addColumn<QAccessible::Role>("ruolo");
     QTest::addColumn<QString>("nome");
@@ -404,7 +404,7 @@ void FinestraAnalisiProva::nomiPerLoScreenReader_data()
                             << "";
 }
 
-void FinestraAnalisiProva::nomiPerLoScreenReader()
+void FinestraAnalisiInUso::nomiPerLoScreenReader()
 {
     QFETCH(QAccessible::Role, ruolo);
     QFETCH(QString, nome);
@@ -439,7 +439,7 @@ void FinestraAnalisiProva::nomiPerLoScreenReader()
     }
 }
 
-void FinestraAnalisiProva::copiaLAnalisi()
+void FinestraAnalisiInUso::copiaLAnalisi()
 {
     FinestraAnalisi* aperta = apri();
     QVERIFY(aperta);
@@ -464,7 +464,7 @@ void FinestraAnalisiProva::copiaLAnalisi()
     }
 }
 
-void FinestraAnalisiProva::salvaIlGrafico_data()
+void FinestraAnalisiInUso::salvaIlGrafico_data()
 {
     QTest::addColumn<QString>("pulsante");
     QTest::addColumn<QString>("nome");
@@ -474,7 +474,7 @@ void FinestraAnalisiProva::salvaIlGrafico_data()
                          << "analisi.png";
 }
 
-void FinestraAnalisiProva::salvaIlGrafico()
+void FinestraAnalisiInUso::salvaIlGrafico()
 {
     QFETCH(QString, pulsante);
     QFETCH(QString, nome);
@@ -522,7 +522,7 @@ void FinestraAnalisiProva::salvaIlGrafico()
     }
 }
 
-void FinestraAnalisiProva::salvataggioAnnullatoOFallito()
+void FinestraAnalisiInUso::salvataggioAnnullatoOFallito()
 {
     FinestraAnalisi* aperta = apri();
     QVERIFY(aperta);
@@ -546,7 +546,7 @@ void FinestraAnalisiProva::salvataggioAnnullatoOFallito()
     QCOMPARE(QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
-void FinestraAnalisiProva::nienteTagliato()
+void FinestraAnalisiInUso::nienteTagliato()
 {
     FinestraAnalisi* aperta = apri();
     QVERIFY(aperta);
@@ -577,7 +577,7 @@ void FinestraAnalisiProva::nienteTagliato()
     QVERIFY(grafico->height() >= grafico->sizeHint().height());
 }
 
-void FinestraAnalisiProva::siChiudeConLaFinestraPrincipale()
+void FinestraAnalisiInUso::siChiudeConLaFinestraPrincipale()
 {
     FinestraAnalisi* aperta = apri();
     QVERIFY(aperta);
@@ -589,5 +589,5 @@ void FinestraAnalisiProva::siChiudeConLaFinestraPrincipale()
 
 } // namespace quorvin::prova
 
-QTEST_MAIN(quorvin::prova::FinestraAnalisiProva)
+QTEST_MAIN(quorvin::prova::FinestraAnalisiInUso)
 #include "finestraanalisi_prova.moc"

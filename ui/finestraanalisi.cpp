@@ -85,7 +85,7 @@ QPushButton* pulsante(QHBoxLayout* fila, const QString& testo, const QString& no
 
 FinestraAnalisi::FinestraAnalisi(QWidget* principale)
     : QWidget(principale, Qt::Window)
-    , messaggio([this](const QString& testo) { mostramessaggio(this, testo); })
+    , mostra([this](const QString& testo) { mostramessaggio(this, testo); })
     , chiedifile([this](const QString& titolo, const QString& nome, const QString& filtro) {
         return quorvin::chiedifile(this, titolo, nome, filtro);
     })
@@ -194,9 +194,9 @@ void FinestraAnalisi::evidenzia(Forma forma)
     }
 }
 
-void FinestraAnalisi::impostamessaggio(Messaggio nuovo)
+void FinestraAnalisi::impostamostramessaggio(MostraMessaggio nuovo)
 {
-    messaggio = std::move(nuovo);
+    mostra = std::move(nuovo);
 }
 
 void FinestraAnalisi::impostachiedifile(ChiediFile nuovo)
@@ -241,10 +241,10 @@ void FinestraAnalisi::aggiorna()
         return;
     }
     mostrata = esito.analisi;
-    mostra(*mostrata);
+    mostraanalisi(*mostrata);
 }
 
-void FinestraAnalisi::mostra(const Analisi& analisi)
+void FinestraAnalisi::mostraanalisi(const Analisi& analisi)
 {
     stato->setText(QStringLiteral("Rete dell'ultimo «Calcola»: f = %1 MHz, RL = %2 Ω, Rs = %3 Ω.")
                        .arg(campi->f, campi->RL, campi->Rs));
@@ -328,7 +328,7 @@ void FinestraAnalisi::salvasvg()
     if (!file.open(QIODevice::WriteOnly)
         || file.write(svg.data(), static_cast<qint64>(svg.size())) != static_cast<qint64>(svg.size())
         || !file.commit()) {
-        messaggio(QStringLiteral("Il grafico non è stato salvato: impossibile scrivere «%1».").arg(percorso));
+        mostra(QStringLiteral("Il grafico non è stato salvato: impossibile scrivere «%1».").arg(percorso));
     }
 }
 
@@ -354,7 +354,7 @@ void FinestraAnalisi::salvapng()
     }
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "PNG") || !file.commit()) {
-        messaggio(QStringLiteral("Il grafico non è stato salvato: impossibile scrivere «%1».").arg(percorso));
+        mostra(QStringLiteral("Il grafico non è stato salvato: impossibile scrivere «%1».").arg(percorso));
     }
 }
 

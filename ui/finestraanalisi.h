@@ -45,8 +45,8 @@ public:
 
     // Shows one message and returns once it is dismissed; a modal box
     // unless replaced, e.g. by a test.
-    using Messaggio = std::function<void(const QString& testo)>;
-    void impostamessaggio(Messaggio nuovo);
+    using MostraMessaggio = std::function<void(const QString& testo)>;
+    void impostamostramessaggio(MostraMessaggio nuovo);
     // Asks for the path to save to, given the dialog's title, the proposed
     // name and the file type; empty when cancelled. The save dialog unless
     // replaced, e.g. by a test.
@@ -58,7 +58,7 @@ protected:
 
 private:
     void aggiorna();
-    void mostra(const Analisi& analisi);
+    void mostraanalisi(const Analisi& analisi);
     void svuota(const QString& stato);
     void copia();
     void salvasvg();
@@ -76,7 +76,7 @@ private:
 
     std::optional<CampiRete> campi;
     std::optional<Analisi> mostrata;
-    Messaggio messaggio;
+    MostraMessaggio mostra;
     ChiediFile chiedifile;
 };
 
