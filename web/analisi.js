@@ -1,7 +1,7 @@
 // "Analisi della rete" on the page: a dialog built on its first opening, which
-// loads its own instance of quorvin.wasm then. Every text and the plot come
-// from the module (tabellaanalisi, by the same rules as the window's); the
-// handlers only pass texts in and show what comes back.
+// loads the analysis' own module, quorvin-analisi.wasm, then. Every text and
+// the plot come from the module (tabellaanalisi, by the same rules as the
+// window's); the handlers only pass texts in and show what comes back.
 
 const nomiserie = ["E6", "E12", "E24", "E48", "E96"];
 const nessunarete = "Nessuna rete da analizzare: premi «Calcola» nella finestra principale.";
@@ -110,9 +110,9 @@ function scrivi(memory, spazio, parti) {
 }
 
 async function caricamodulo() {
-    const risposta = await fetch(new URL("quorvin.wasm", import.meta.url));
+    const risposta = await fetch(new URL("quorvin-analisi.wasm", import.meta.url));
     if (!risposta.ok) {
-        throw new Error(`quorvin.wasm: ${risposta.status}`);
+        throw new Error(`quorvin-analisi.wasm: ${risposta.status}`);
     }
     const { instance } = await WebAssembly.instantiate(await risposta.arrayBuffer(), {});
     const { memory, spaziotabella, tabellaanalisi, spazioanalisi, analizza, _initialize } = instance.exports;
@@ -199,9 +199,13 @@ async function aggiorna() {
     }
     let analizza;
     try {
+        modulo ??= caricamodulo();
         analizza = await modulo;
     } catch {
-        svuota("L'analisi non è disponibile: questo browser non ha caricato quorvin.wasm.");
+        // Fetched later than the page, the module may miss a network that
+        // was there at load: the next opening or change asks again.
+        modulo = null;
+        svuota("L'analisi non è disponibile: quorvin-analisi.wasm non è arrivato o non si avvia.");
         return;
     }
     const { serie, tolleranza, potenza } = pannello;
@@ -221,8 +225,8 @@ async function aggiorna() {
 export async function apri(ultimi, forma, separatoredecimale) {
     if (!pannello) {
         costruisci();
-        modulo = caricamodulo();
     }
+    modulo ??= caricamodulo();
     if (campi?.join("\n") !== ultimi?.join("\n")) {
         mostrata = false;
     }

@@ -1,6 +1,7 @@
-// The analysis in the compiled module under Node against the native build:
-// the JSON, the SVG, the text and the refusals, to the last byte, on a table
-// of designs and a seeded spread of field and option texts.
+// The analysis' own module (quorvin-analisi.wasm) under Node against the
+// native build: it imports nothing, and gives the JSON, the SVG, the text and
+// the refusals to the last byte, on a table of designs and a seeded spread of
+// field and option texts.
 //
 //   node tests/web/analisi_modulo_prova.mjs MODULE.wasm ANALIZZARIGHE...
 //
@@ -15,8 +16,14 @@ if (!percorsomodulo || nativi.length === 0) {
     process.exit(2);
 }
 
-const { instance } = await WebAssembly.instantiate(readFileSync(percorsomodulo), {});
-const e = instance.exports;
+const compilato = new WebAssembly.Module(readFileSync(percorsomodulo));
+// Loaded on its own by the page, it must need nothing from it.
+const importati = WebAssembly.Module.imports(compilato);
+if (importati.length > 0) {
+    console.error(`FAIL the module imports ${JSON.stringify(importati)}`);
+    process.exit(1);
+}
+const e = (await WebAssembly.instantiate(compilato, {})).exports;
 e._initialize?.();
 const codifica = new TextEncoder();
 const decodifica = new TextDecoder();

@@ -95,11 +95,21 @@ class Ingressi(ProvaAnalisi):
     def test_nulla_prima_della_prima_apertura(self):
         p = self.pagina
         p.calcola()
-        caricati = self.driver.execute_script(
-            "return performance.getEntriesByType('resource').map(r => r.name.split('/').pop())"
-        )
-        self.assertNotIn("analisi.js", caricati)
+
+        def caricati():
+            return self.driver.execute_script(
+                "return performance.getEntriesByType('resource').map(r => r.name.split('/').pop())"
+            )
+
+        self.assertNotIn("analisi.js", caricati())
+        self.assertNotIn("quorvin-analisi.wasm", caricati())
         self.assertIsNone(self.driver.execute_script("return document.getElementById('Analisi')"))
+        # The analysis' module comes with its first opening, and only once.
+        self.clicca("Image1")
+        self.assertEqual(caricati().count("quorvin-analisi.wasm"), 1)
+        self.chiudi()
+        self.clicca("Image2")
+        self.assertEqual(caricati().count("quorvin-analisi.wasm"), 1)
 
     def test_i_disegni_dicono_che_si_aprono(self):
         for disegno in ("Image1", "Image2"):
@@ -384,6 +394,6 @@ if __name__ == "__main__":
     if len(sys.argv) > 2 and sys.argv[1] == "--nativo":
         sys.argv.pop(1)
         NATIVO = str(pathlib.Path(sys.argv.pop(1)).resolve())
-    if not (pagina_prova.CARTELLA / "quorvin.wasm").is_file():
-        sys.exit(f"analisi_pagina_prova: no quorvin.wasm in {pagina_prova.CARTELLA}; run scripts/web")
+    if not (pagina_prova.CARTELLA / "quorvin-analisi.wasm").is_file():
+        sys.exit(f"analisi_pagina_prova: no quorvin-analisi.wasm in {pagina_prova.CARTELLA}; run scripts/web")
     unittest.main(verbosity=2)

@@ -1,7 +1,7 @@
 """The page behind an ordinary web server, one that lets browsers keep every
 file for an hour: a new build is shown once deployed, a bad response is never
-kept, the last good build works offline, and a module that does not load is
-reported for what went wrong.
+kept, the last good build works offline, its analysis too, and a module that
+does not load is reported for what went wrong.
 
     PYTHONPATH=helpers python3 tests/web/fuorilinea_prova.py BUILD/web [unittest options]
 """
@@ -163,24 +163,27 @@ class NuovaVersione(ProvaSito):
 
     def test_una_risposta_guasta_non_resta(self):
         modulo = (self.vecchia / "quorvin.wasm").read_bytes()
+        analisi = (self.vecchia / "quorvin-analisi.wasm").read_bytes()
         guasti = [
-            ("una pagina al posto del modulo", 200, b"<!doctype html><p>errore</p>", "text/html"),
-            ("il modulo troncato", 200, modulo[:len(modulo) // 2], "application/wasm"),
-            ("un errore del server", 500, b"", "text/plain"),
-            ("la connessione caduta", None, b"", ""),
+            ("una pagina al posto del modulo", "quorvin.wasm", 200, b"<!doctype html><p>errore</p>", "text/html"),
+            ("il modulo troncato", "quorvin.wasm", 200, modulo[:len(modulo) // 2], "application/wasm"),
+            ("un errore del server", "quorvin.wasm", 500, b"", "text/plain"),
+            ("la connessione caduta", "quorvin.wasm", None, b"", ""),
+            ("il modulo dell'analisi troncato", "quorvin-analisi.wasm", 200, analisi[:len(analisi) // 2],
+             "application/wasm"),
         ]
-        for nome, stato, corpo, tipo in guasti:
+        for nome, file, stato, corpo, tipo in guasti:
             with self.subTest(nome):
                 self.tearDown()
                 self.setUp()
                 self.carica()
                 vecchia, cachevecchia = self.installata()
                 self.sito.cartella = self.cartelle / "nuova"
-                self.sito.guasta("quorvin.wasm", stato, corpo, tipo)
+                self.sito.guasta(file, stato, corpo, tipo)
                 self.sito.richieste.clear()
                 self.carica()
                 # The new worker tries, and gives up; the old build stays, whole.
-                self.pagina.attendi(lambda: self.sito.richieste.count("quorvin.wasm") >= 2, 10)
+                self.pagina.attendi(lambda: self.sito.richieste.count(file) >= 2, 10)
                 self.pagina.attendi(lambda: self.esegui(
                     "navigator.serviceWorker.getRegistration().then(r => fatto(r.installing === null))"), 10)
                 self.assertEqual(self.cache(), cachevecchia)
@@ -211,6 +214,20 @@ class NuovaVersione(ProvaSito):
         self.driver.find_element("id", "Aggiorna").click()
         self.pagina.attendi(lambda: self.versione() == vecchia + " nuova", 10)
         self.calcola_bene()
+
+
+class FuoriLinea(ProvaSito):
+    def test_l_analisi_si_apre_dopo_una_visita(self):
+        # Online once, the analysis never opened; then no server at all.
+        self.carica()
+        self.installata()
+        self.sito.ferma()
+        self.carica()
+        self.calcola_bene()
+        self.driver.find_element("id", "Image1").click()
+        self.pagina.attendi(lambda: self.driver.execute_script(
+            "return document.querySelectorAll('#AnalisiTabella tbody').length > 0"), 10)
+        self.assertIn(f"f = {pagina.CAMPI_INIZIALI[0]} MHz", self.driver.find_element("id", "AnalisiStato").text)
 
 
 class ModuloMancato(ProvaSito):
@@ -252,6 +269,6 @@ if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     CARTELLA = pathlib.Path(sys.argv.pop(1)).resolve()
-    if not (CARTELLA / "quorvin.wasm").is_file():
-        sys.exit(f"fuorilinea_prova: no quorvin.wasm in {CARTELLA}; run scripts/web")
+    if not (CARTELLA / "quorvin-analisi.wasm").is_file():
+        sys.exit(f"fuorilinea_prova: no quorvin-analisi.wasm in {CARTELLA}; run scripts/web")
     unittest.main(verbosity=2)
