@@ -36,21 +36,32 @@ def kb(n):
     return "-" if n is None else f"{n / 1024:.1f} KB"
 
 
+# What the page fetches only when the analysis is first opened; the service
+# worker fetches them too, after the page, for offline use.
+ALL_APERTURA = ("analisi.js", "quorvin-analisi.wasm")
+
+
 def dimensioni(cartella):
     print("== What the page loads, each file compressed alone as a server would send it")
     print(f"{'file':40} {'raw':>10} {'gzip -9':>10} {'brotli':>10}")
     totale = [0, 0, 0]
+    avvio = [0, 0, 0]
     # Everything the service worker keeps is everything the page loads.
     for file in sorted(p for p in cartella.rglob("*") if p.is_file() and p.name != "LICENZA"):
         dati = file.read_bytes()
         g, b = compresso(dati)
         totale = [totale[0] + len(dati), totale[1] + g, totale[2] + (b or 0)]
+        if file.name not in ALL_APERTURA:
+            avvio = [avvio[0] + len(dati), avvio[1] + g, avvio[2] + (b or 0)]
         print(f"{str(file.relative_to(cartella)):40} {kb(len(dati)):>10} {kb(g):>10} {kb(b):>10}")
     print(f"{'total':40} {kb(totale[0]):>10} {kb(totale[1]):>10} {kb(totale[2] or None):>10}"
           f"   (target: under {kb(OBIETTIVO_PAGINA)} compressed)")
-    modulo = (cartella / "quorvin.wasm").read_bytes()
-    g, b = compresso(modulo)
-    print(f"quorvin.wasm: {len(modulo)} bytes raw, {g} gzip -9, {b} brotli")
+    print(f"{'at start, before the analysis opens':40} {kb(avvio[0]):>10} {kb(avvio[1]):>10}"
+          f" {kb(avvio[2] or None):>10}   (without {', '.join(ALL_APERTURA)})")
+    for nome in ("quorvin.wasm", "quorvin-analisi.wasm"):
+        modulo = (cartella / nome).read_bytes()
+        g, b = compresso(modulo)
+        print(f"{nome}: {len(modulo)} bytes raw, {g} gzip -9, {b} brotli")
 
 
 def riassunto(nome, valori, obiettivo=None):
