@@ -21,6 +21,7 @@ from pagina_prova import Pagina
 
 NATIVO = None  # the native program, when given: the copied text is checked against it
 NESSUNA = "Nessuna rete da analizzare: premi «Calcola» nella finestra principale."
+NONDISPONIBILE = "L'analisi non è disponibile: quorvin-analisi.wasm non è arrivato o non si avvia."
 L = "L , L1 [µH]"
 C = "C , C1 [pF]"
 
@@ -141,6 +142,30 @@ class Ingressi(ProvaAnalisi):
                 self.chiudi()
                 if ritorno:
                     self.assertEqual(p.fuoco(), ritorno)
+
+
+class ModuloMancato(ProvaAnalisi):
+    def test_si_richiede_alla_prossima_apertura(self):
+        # The network gone when the analysis' module is first asked for, past
+        # the service worker; back for the next opening.
+        d = self.driver
+        d.execute_cdp_cmd("Network.enable", {})
+        d.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*quorvin-analisi.wasm"]})
+        try:
+            self.pagina.apri()
+            self.pagina.calcola()
+            self.clicca("Image1")
+            self.assertEqual(self.stato(), NONDISPONIBILE)
+            self.assertEqual(self.righe(), [])
+            self.chiudi()
+            d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+            self.clicca("Image1")
+            self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω.")
+            self.assertNotEqual(self.righe(), [])
+        finally:
+            d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+            d.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
 
 
 class Segue(ProvaAnalisi):
