@@ -373,6 +373,10 @@ class Sicurezza(ProvaSchermo):
         self.apri(390, 844, 3)
         p.calcola()
         self.assertEqual(p.caselle(), INIZIALI)
+        # The analysis, its own module and its plot, under the same policy.
+        p.id("Image1").click()
+        p.attendi(lambda: self.driver.execute_script(
+            "return document.querySelectorAll('#AnalisiTabella tbody').length > 0"), 10)
         self.assertEqual(self.violazioni(), [])
         registro = self.driver.get_log("browser")
         self.assertEqual([r["message"] for r in registro if r["level"] in ("SEVERE", "WARNING")], [])
