@@ -1,5 +1,5 @@
-// The analysis in quorvin.wasm: the page writes the three field texts, the
-// four option texts (series, tolerance, power, points) and the decimal
+// The analysis in quorvin-analisi.wasm: the page writes the three field texts,
+// the four option texts (series, tolerance, power, points) and the decimal
 // separator one after the other into the space it asked for, then calls
 // analizza and reads the outcome from the memory it points to: the analysis
 // as JSON, the plot as SVG, the text for the clipboard, or the refusal.

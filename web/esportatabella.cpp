@@ -1,5 +1,5 @@
-// The analysis panel's table in quorvin.wasm: the page writes the three field
-// texts, the series, the tolerance, the power and the decimal separator, one
+// The analysis panel's table in quorvin-analisi.wasm: the page writes the three
+// field texts, the series, the tolerance, the power and the decimal separator, one
 // after the other, into the space it asked for, then calls tabellaanalisi and
 // reads one JSON text from the memory it points to: {"messaggio": text} for a
 // refusal, else {"tabella": [{"titolo", "righe": [{"voce", "testi": [low-pass,
