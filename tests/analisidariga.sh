@@ -105,6 +105,24 @@ for caso in "${sbagliate[@]}"; do
     grep -qxF 'Uso: quorvin [OPZIONE...]' "$provvisoria/err" || fallisci "wrong ${caso%%|*}: no usage"
 done
 
+# An answer that cannot be written (a full disk, a closed standard output)
+# is a failure with one line on stderr, not a success with nothing written.
+for richiesta in '--analisi 1 100 50' '--analisi 1 100 50 --json' '--analisi 1 100 50 --svg' --help --version; do
+    read -ra argomenti <<<"$richiesta"
+    for dove in pieno chiuso; do
+        if [ "$dove" = pieno ]; then
+            [ -w /dev/full ] || continue
+            env -i PATH="$PATH" HOME="$provvisoria" "$quorvin" "${argomenti[@]}" >/dev/full 2>"$provvisoria/err"
+        else
+            env -i PATH="$PATH" HOME="$provvisoria" "$quorvin" "${argomenti[@]}" >&- 2>"$provvisoria/err"
+        fi
+        stato=$?
+        statoatteso "$richiesta, standard output $dove" 1
+        [ "$(cat "$provvisoria/err")" = "quorvin: impossibile scrivere sullo standard output" ] \
+            || fallisci "$richiesta, standard output $dove: stderr \"$(head -c 300 "$provvisoria/err")\""
+    done
+done
+
 esegui --help
 for opzione in '--analisi F RL RS' '--serie S' '--tolleranza T' '--potenza P' '--punti N' '--json' '--svg'; do
     grep -qF -- "$opzione" "$provvisoria/out" || fallisci "--help does not list $opzione"

@@ -45,6 +45,19 @@ void scriviuso(std::FILE* dove, std::string_view manuale)
     std::fflush(dove);
 }
 
+// What was asked for has gone to standard output only if every write and the
+// flush succeeded: a full disk or a closed pipe must not look like success
+// to the script that redirected it.
+int scritto(std::FILE* uscita, std::FILE* errori)
+{
+    if (std::fflush(uscita) == 0 && !std::ferror(uscita)) {
+        return 0;
+    }
+    scrivi(errori, "quorvin: impossibile scrivere sullo standard output\n");
+    std::fflush(errori);
+    return 1;
+}
+
 // The analysis on standard output, or the refusal's message alone on
 // standard error, as the window would show it.
 int rispondianalisi(const Opzioni& opzioni, std::FILE* uscita, std::FILE* errori)
@@ -68,8 +81,7 @@ int rispondianalisi(const Opzioni& opzioni, std::FILE* uscita, std::FILE* errori
         scrivi(uscita, scrivisvg(graficoanalisi(*esito.analisi)));
         break;
     }
-    std::fflush(uscita);
-    return 0;
+    return scritto(uscita, errori);
 }
 
 } // namespace
@@ -80,13 +92,12 @@ int rispondiopzioni(
     switch (opzioni.richiesta) {
     case Richiesta::aiuto:
         scriviuso(uscita, manuale);
-        return 0;
+        return scritto(uscita, errori);
     case Richiesta::versione:
         scrivi(uscita, "quorvin ");
         scrivi(uscita, versione);
         scrivi(uscita, "\n");
-        std::fflush(uscita);
-        return 0;
+        return scritto(uscita, errori);
     case Richiesta::finestra:
         return 0;
     case Richiesta::analisi:
