@@ -7,9 +7,26 @@ const finestra = document.getElementById("Messaggio");
 const testo = document.getElementById("TestoMessaggio");
 const ok = document.getElementById("OkMessaggio");
 
+// A word with a minus sign in it, such as the example 1E-5, is never broken
+// after the sign, where it would read as two: it goes in a span that does not
+// wrap. The text itself stays the same.
+function scrivitesto(messaggio) {
+    testo.replaceChildren(
+        ...messaggio.split(/(\S*-\S*)/).map((parte, k) => {
+            if (k % 2 === 0) {
+                return parte;
+            }
+            const parola = document.createElement("span");
+            parola.className = "intera";
+            parola.textContent = parte;
+            return parola;
+        }),
+    );
+}
+
 export function mostramessaggio(messaggio) {
     const primadelmessaggio = document.activeElement;
-    testo.textContent = messaggio;
+    scrivitesto(messaggio);
     return new Promise((chiuso) => {
         finestra.addEventListener(
             "close",

@@ -166,6 +166,31 @@ class Schermi(ProvaSchermo):
                 self.assertEqual(p.testi(CAMPI), ["", "", ""])
                 self.assertEqual(self.driver.execute_script("return scrollX"), 0)
 
+    def test_nessun_messaggio_spezza_una_parola(self):
+        # "1E-5" broken after its minus sign reads as two examples.
+        p = self.pagina
+        rifiuti = list({c["rifiuto"]: c for c in reversed(pagina.CASI) if "rifiuto" in c}.values())
+        for larghezza, altezza in SCHERMI:
+            with self.subTest(schermo=f"{larghezza}x{altezza}"):
+                self.apri(larghezza, altezza)
+                for caso in rifiuti:
+                    p.scrivi(caso["campi"])
+                    p.calcola()
+                    self.assertEqual(p.messaggio(), caso["rifiuto"])
+                    spezzate = self.driver.execute_script(
+                        "const t = document.getElementById('TestoMessaggio'), r = document.createRange(),"
+                        " righe = []; const w = document.createTreeWalker(t, NodeFilter.SHOW_TEXT);"
+                        " for (let n = w.nextNode(); n; n = w.nextNode()) for (let k = 0; k < n.length; k++) {"
+                        " r.setStart(n, k); r.setEnd(n, k + 1); righe.push([n.data[k], r.getClientRects()[0]?.top]); }"
+                        " const spezzate = []; let parola = '', sopra = null;"
+                        " for (const [c, y] of righe.concat([[' ', null]])) {"
+                        " if (/\\s/.test(c)) { if (parola.includes('|')) spezzate.push(parola.replaceAll('|', ''));"
+                        " parola = ''; sopra = null; continue; }"
+                        " parola += (sopra !== null && y !== sopra ? '|' : '') + c; sopra = y; }"
+                        " return spezzate;")
+                    self.assertEqual(spezzate, [], caso["nome"])
+                    p.chiudimessaggio()
+
     def test_il_fuoco_apre_senza_scorrere_uno_schermo_basso(self):
         # Lower than the fields and buttons need: the page opens at its top.
         self.apri(360, 240)
