@@ -95,6 +95,33 @@ TEST(GraficoAnalisi, UnaCurvaFuoriScalaSiInterrompeAlBordo)
     EXPECT_EQ(alcolmo, 8U);
 }
 
+// A number drawn on an axis is no wider than 0.6 of its font size a
+// character: the widest of digits, point, "e", "+" and "-" in Liberation Sans
+// and Arial is 0.584. However long the numbers, each lies whole in the picture.
+TEST(GraficoAnalisi, OgniNumeroDegliAssiEntraNelDisegno)
+{
+    for (const std::string_view f : {"1", "1.23456e-7", "9876.54321", "0.000061725", "1.2345e200", "1.2345e-200"}) {
+        const Grafico g = grafico(f, "50", "300");
+        std::size_t numeri = 0;
+        for (const quorvin::Scritta& s : g.scritte) {
+            if (s.testo.find_first_not_of("0123456789.e+-") != std::string::npos) {
+                continue;
+            }
+            ++numeri;
+            const double larga = 0.6 * s.corpo * static_cast<double>(s.testo.size());
+            double prima = 0; // the part of the text left of its anchor
+            if (s.ancora == quorvin::Ancora::centro) {
+                prima = larga / 2;
+            } else if (s.ancora == quorvin::Ancora::fine) {
+                prima = larga;
+            }
+            EXPECT_GE(s.posizione.x - prima, 0) << "f " << f << ": " << s.testo;
+            EXPECT_LE(s.posizione.x - prima + larga, g.larghezza) << "f " << f << ": " << s.testo;
+        }
+        EXPECT_EQ(numeri, 10U) << f; // five on each axis
+    }
+}
+
 TEST(GraficoAnalisi, LoStessoGraficoInSvg)
 {
     const Grafico g = grafico("1", "100", "50");

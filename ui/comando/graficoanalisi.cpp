@@ -13,7 +13,9 @@ namespace {
 constexpr double larghezza = 640;
 constexpr double altezza = 390;
 constexpr double sinistra = 64;
-constexpr double destra = 616;
+// Room on the right for half of the widest label under the axis, such as
+// 2.469e+200 centred on the last tick.
+constexpr double destra = 604;
 constexpr double alto = 48;
 constexpr double basso = 284;
 // The SWR shown: from a perfect match up to 3, above both limits.
