@@ -1,7 +1,7 @@
 // Fetches and starts quorvin.wasm once, and says truly why it is not there
 // when it is not: caricamodulo(indirizzo) resolves, never rejects, to
 // { calcolo } (what apri gives) or { errore } (the message to show).
-import {apri} from "./calcola.js";
+import {apri} from "./apri.js";
 
 const nonpronto = "Il calcolo non è disponibile: ";
 

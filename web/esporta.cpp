@@ -1,9 +1,15 @@
 // The C interface of quorvin.wasm: the page writes the three field texts and
 // the decimal separator, one after the other, into the space it asked for,
-// then calls calcola and reads the outcome from the memory it points to.
+// then calls elabora and reads the outcome from the memory it points to.
+//
+// Any script can call these, not only the page: texts longer than a field can
+// hold are refused here, before anything is allocated, and 0 always means
+// refused (operator new traps rather than return it).
 #include "calcola.h"
+#include "codicemessaggio.h"
 #include "testorisultati.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,20 +19,36 @@
 
 namespace {
 
+// A field holds 32767 UTF-16 units, as the window's do, and each is at most
+// three bytes of UTF-8; a decimal separator is one character.
+constexpr std::uint32_t massimocampo = 3 * 32767;
+constexpr std::uint32_t massimoseparatore = 8;
+constexpr std::uint32_t massimospazio = 3 * massimocampo + massimoseparatore;
+
 // Eight texts: the six boxes, the message, then the six results as one text
 // for "Copia tutti i risultati", as the window copies them.
 constexpr std::size_t numerotesti = quorvin::numerocaselle + 2;
 
 struct Uscita {
-    std::uint32_t messaggio; // 0 none, 1 refusal (nothing to write), 2 notice (write, then show)
+    quorvin::CodiceMessaggio messaggio;
     std::array<std::uint32_t, numerotesti> indirizzo;
     std::array<std::uint32_t, numerotesti> lunghezza;
 };
 
-std::vector<char> ingresso;
-quorvin::Esito esito; // keeps the texts alive until the next call
-std::string tutti;
-Uscita uscita;
+// Built on first use, not by _initialize: a second _initialize runs the
+// constructors of namespace-scope objects again and would drop their memory.
+struct Stato {
+    std::vector<char> ingresso;
+    quorvin::Esito esito; // keeps the texts alive until the next call
+    std::string tutti;
+    Uscita uscita;
+};
+
+Stato& stato()
+{
+    static Stato s;
+    return s;
+}
 
 std::uint32_t indirizzo(const char* p)
 {
@@ -37,43 +59,52 @@ std::uint32_t indirizzo(const char* p)
 
 extern "C" {
 
+// 0 when dimensione is more than four texts can take.
 __attribute__((export_name("spazio"))) char* spazio(std::uint32_t dimensione)
 {
+    std::vector<char>& ingresso = stato().ingresso;
+    if (dimensione > massimospazio) {
+        ingresso.clear();
+        return nullptr;
+    }
+    // Never a null data(), even for four empty texts.
+    ingresso.reserve(std::max<std::uint32_t>(dimensione, 1));
     ingresso.resize(dimensione);
     return ingresso.data();
 }
 
-// Null when the four lengths do not fit in the space.
-__attribute__((export_name("calcola"))) const Uscita* calcola(
+// 0 when a text is longer than a field (or the separator) can hold, or the
+// four do not fit in the space.
+__attribute__((export_name("elabora"))) const Uscita* elabora(
     std::uint32_t nf, std::uint32_t nRL, std::uint32_t nRs, std::uint32_t nseparatore)
 {
-    const std::uint64_t totale = std::uint64_t{nf} + nRL + nRs + nseparatore;
-    if (totale > ingresso.size()) {
+    Stato& s = stato();
+    if (nf > massimocampo || nRL > massimocampo || nRs > massimocampo || nseparatore > massimoseparatore) {
         return nullptr;
     }
-    const std::string_view tutto(ingresso.data(), static_cast<std::size_t>(totale));
+    const std::size_t totale = std::size_t{nf} + nRL + nRs + nseparatore;
+    if (totale > s.ingresso.size()) {
+        return nullptr;
+    }
+    const std::string_view tutto(s.ingresso.data(), totale);
     const std::string_view f = tutto.substr(0, nf);
     const std::string_view RL = tutto.substr(nf, nRL);
     const std::string_view Rs = tutto.substr(nf + nRL, nRs);
     const std::string_view separatore = tutto.substr(nf + nRL + nRs, nseparatore);
 
-    esito = quorvin::calcola(f, RL, Rs, separatore);
-    uscita.messaggio = 0;
+    s.esito = quorvin::calcola(f, RL, Rs, separatore);
     for (std::size_t k = 0; k < quorvin::numerocaselle; ++k) {
-        uscita.indirizzo[k] = indirizzo(esito.testi[k].data());
-        uscita.lunghezza[k] = static_cast<std::uint32_t>(esito.testi[k].size());
+        s.uscita.indirizzo[k] = indirizzo(s.esito.testi[k].data());
+        s.uscita.lunghezza[k] = static_cast<std::uint32_t>(s.esito.testi[k].size());
     }
-    std::string_view testo;
-    if (esito.messaggio) {
-        uscita.messaggio = esito.messaggio->tipo == quorvin::TipoMessaggio::rifiuto ? 1 : 2;
-        testo = esito.messaggio->testo;
-    }
-    uscita.indirizzo[quorvin::numerocaselle] = indirizzo(testo.data());
-    uscita.lunghezza[quorvin::numerocaselle] = static_cast<std::uint32_t>(testo.size());
-    tutti = quorvin::testorisultati(esito.testi);
-    uscita.indirizzo[quorvin::numerocaselle + 1] = indirizzo(tutti.data());
-    uscita.lunghezza[quorvin::numerocaselle + 1] = static_cast<std::uint32_t>(tutti.size());
-    return &uscita;
+    s.uscita.messaggio = quorvin::codicemessaggio(s.esito.messaggio);
+    const std::string_view testo = s.esito.messaggio ? s.esito.messaggio->testo : std::string_view();
+    s.uscita.indirizzo[quorvin::numerocaselle] = indirizzo(testo.data());
+    s.uscita.lunghezza[quorvin::numerocaselle] = static_cast<std::uint32_t>(testo.size());
+    s.tutti = quorvin::testorisultati(s.esito.testi);
+    s.uscita.indirizzo[quorvin::numerocaselle + 1] = indirizzo(s.tutti.data());
+    s.uscita.lunghezza[quorvin::numerocaselle + 1] = static_cast<std::uint32_t>(s.tutti.size());
+    return &s.uscita;
 }
 
 } // extern "C"

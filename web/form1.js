@@ -25,7 +25,7 @@ let tutti = "";
 // analysis, which is loaded on its first opening.
 let ultimi = null;
 
-async function calcola() {
+async function mostracalcolo() {
     const { calcolo, errore } = await comando;
     if (!calcolo) {
         await mostramessaggio(errore);
@@ -60,7 +60,7 @@ async function analizza(forma) {
     await aprianalisi(ultimi, forma, separatore);
 }
 
-controllo("Command1").addEventListener("click", calcola);
+controllo("Command1").addEventListener("click", mostracalcolo);
 controllo("Command2").addEventListener("click", azzera);
 controllo("Command3").addEventListener("click", esci);
 casellerisultato(caselle, () => tutti);

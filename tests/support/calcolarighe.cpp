@@ -1,13 +1,15 @@
 // "Calcola" line by line, for comparing this build with another one (the
 // WebAssembly module) on the same inputs. Each input line holds f, RL, Rs and
 // the separator, each as hexadecimal UTF-8, separated by blanks; each output
-// line the kind of message (0 none, 1 refusal, 2 notice), then the six texts
-// and the message, in hexadecimal the same way.
+// line the kind of message (the module's number for it, codicemessaggio.h),
+// then the six texts and the message, in hexadecimal the same way.
 //
 //   calcolarighe < righe
 #include "calcola.h"
+#include "codicemessaggio.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -99,7 +101,7 @@ int main(int argc, char*[])
     for (const Riga& r : righe) {
         const quorvin::Esito esito = esegui(r);
         uscita.clear();
-        uscita += !esito.messaggio ? '0' : esito.messaggio->tipo == quorvin::TipoMessaggio::rifiuto ? '1' : '2';
+        uscita += std::to_string(static_cast<std::uint32_t>(quorvin::codicemessaggio(esito.messaggio)));
         for (const std::string& testo : esito.testi) {
             uscita += ' ';
             esadecimale(testo, uscita);

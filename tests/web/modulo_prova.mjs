@@ -7,7 +7,7 @@ import {readFileSync, readdirSync} from "node:fs";
 import {dirname, join} from "node:path";
 import {fileURLToPath} from "node:url";
 
-import {apri} from "../../web/calcola.js";
+import {apri, tipimessaggio} from "../../web/apri.js";
 
 const radice = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const [percorsomodulo, nativo, ...altro] = process.argv.slice(2);
@@ -16,7 +16,7 @@ if (!percorsomodulo || !nativo || altro.length > 0) {
     process.exit(2);
 }
 const byte = readFileSync(percorsomodulo);
-const calcola = await apri(byte);
+const calcolo = await apri(byte);
 const { casi } = JSON.parse(readFileSync(join(radice, "tests/support/casi.json"), "utf8"));
 
 // Inputs: the table, the fuzz seeds, and a seeded spread of texts.
@@ -55,11 +55,8 @@ function ingressi() {
 }
 
 const esa = (testo) => Buffer.from(testo, "utf8").toString("hex");
-const codice = {
-    rifiuto: "1",
-    avviso: "2"
-};
-const riga = (e) => [codice[e.messaggio?.tipo] ?? "0", ...e.testi.map(esa), esa(e.messaggio?.testo ?? "")].join(" ");
+const riga = (e) =>
+    [String(tipimessaggio.indexOf(e.messaggio?.tipo ?? null)), ...e.testi.map(esa), esa(e.messaggio?.testo ?? "")].join(" ");
 
 const righe = ingressi();
 const tabellanativa = righe.map((r) => r.map(esa).join(" ")).join("\n") + "\n";
@@ -89,7 +86,7 @@ const esportati = WebAssembly.Module.exports(modulo).map((e) => e.name).sort();
 console.log(`module: ${byte.length} bytes, ${importati.length} imports, exports ${esportati.join(", ")}`);
 
 for (const c of casi) {
-    const { testi, messaggio } = calcola(...c.campi, ".");
+    const { testi, messaggio } = calcolo(...c.campi, ".");
     const e = { testi, messaggio };
     const atteso = c.rifiuto ? { testi: ["", "", "", "", "", ""], messaggio: { tipo: "rifiuto", testo: c.rifiuto } } :
                                { testi: c.caselle, messaggio: c.avviso ? { tipo: "avviso", testo: c.avviso } : null };
@@ -101,7 +98,7 @@ console.log(`${casi.length} cases of the table on the module`);
 
 const uscitanativa = eseguinativo().split("\n");
 righe.forEach((r, k) => {
-    const modulo = riga(calcola(...r));
+    const modulo = riga(calcolo(...r));
     if (modulo !== uscitanativa[k]) {
         segnala(`input ${JSON.stringify(r)}:\n  module ${modulo}\n  native ${uscitanativa[k]}`);
     }
