@@ -9,6 +9,7 @@ character the files hold, for the captions and the messages."""
 
 import argparse
 import html.parser
+import unicodedata
 
 from fontTools import subset
 
@@ -35,18 +36,32 @@ class TestoElemento(html.parser.HTMLParser):
             self.testo.append(data)
 
 
-def caratteri(testi, elemento):
+def scrittura(c):
+    """The script of a letter, as the first word of its Unicode name."""
+    return unicodedata.name(c, "").split(" ")[0] if unicodedata.category(c).startswith("L") else None
+
+
+def caratteri(testi, elemento, faccia):
     if elemento:
         lettore = TestoElemento(elemento)
         lettore.feed(open(testi[0], encoding="utf-8").read())
         trovati = set("".join(lettore.testo))
         if not trovati:
             raise SystemExit(f"ritagliacaratteri: no text in #{elemento} of {testi[0]}")
-        return trovati
-    trovati = {chr(c) for c in range(0x20, 0x7F)}
-    for percorso in testi:
-        trovati |= {c for c in open(percorso, encoding="utf-8").read() if c.isprintable()}
-    return trovati
+    else:
+        trovati = {chr(c) for c in range(0x20, 0x7F)}
+        for percorso in testi:
+            trovati |= {c for c in open(percorso, encoding="utf-8").read() if c.isprintable()}
+    # The rasteriser hints a letter by measuring the other letters of its
+    # script (the Ω by the Greek capitals, an "a" by the ASCII letters): a
+    # letter brings the face's letters of its script, or it is drawn
+    # otherwise. Latin is measured on ASCII's letters alone.
+    scritture = {scrittura(c) for c in trovati} - {None}
+    return trovati | {
+        chr(c)
+        for c in faccia.getBestCmap()
+        if scrittura(chr(c)) in scritture and (c < 0x80 or scrittura(chr(c)) != "LATIN")
+    }
 
 
 def main():
@@ -59,13 +74,13 @@ def main():
 
     opzioni = subset.Options()
     opzioni.flavor = "woff2"
-    # The same outlines and hints as the whole face, so that the page draws
-    # the same pixels; only the glyphs nobody asks for go.
-    opzioni.hinting = True
+    # Browsers hint with their own rasteriser and never run the face's
+    # instructions: dropping them changes no pixel and halves the file.
+    opzioni.hinting = False
     opzioni.drop_tables += ["FFTM"]
     faccia = subset.load_font(a.faccia, opzioni)
     ritaglio = subset.Subsetter(opzioni)
-    ritaglio.populate(unicodes=sorted(ord(c) for c in caratteri(a.testi, a.elemento)))
+    ritaglio.populate(unicodes=sorted(ord(c) for c in caratteri(a.testi, a.elemento, faccia)))
     ritaglio.subset(faccia)
     subset.save_font(faccia, a.uscita, opzioni)
 
