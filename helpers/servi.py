@@ -1,6 +1,7 @@
 """Serves a folder over HTTP on 127.0.0.1 only, with the types a page with a
 WebAssembly module, a manifest and a service worker needs, and no caching by
-the browser beyond revalidation.
+the browser beyond revalidation. A file with brotli or gzip beside it (FILE.br,
+FILE.gz) goes out in the one the request accepts, brotli first.
 
     python3 helpers/servi.py FOLDER [PORT]     (PORT 0: any free port)
 
@@ -9,6 +10,7 @@ with avvia(), through navigatore."""
 
 import functools
 import http.server
+import os
 import sys
 import threading
 
@@ -20,13 +22,57 @@ TIPI = {
     ".webmanifest": "application/manifest+json",
     ".svg": "image/svg+xml",
     ".png": "image/png",
-    ".ttf": "font/ttf",
+    ".woff2": "font/woff2",
 }
+
+CODIFICHE = ((".br", "br"), (".gz", "gzip"))
+
+
+def accettate(intestazione):
+    """The content codings an Accept-Encoding header allows (q above 0)."""
+    nomi = set()
+    for voce in intestazione.split(","):
+        nome, *parametri = (parte.strip() for parte in voce.split(";"))
+        q = next((p[2:] for p in parametri if p.startswith("q=")), "1")
+        try:
+            if float(q) > 0:
+                nomi.add(nome.lower())
+        except ValueError:
+            pass
+    return nomi
+
+
+def compresso(percorso, intestazione):
+    """The pre-compressed file to send in place of `percorso` and its coding,
+    or None when there is none or the request accepts none of them."""
+    for estensione, nome in CODIFICHE:
+        if nome in accettate(intestazione) and os.path.isfile(percorso + estensione):
+            return percorso + estensione, nome
+    return None
 
 
 class Gestore(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TIPI}
     silenzioso = False
+
+    def send_head(self):
+        percorso = self.translate_path(self.path)
+        if os.path.isdir(percorso) and self.path.split("?")[0].endswith("/"):
+            percorso = os.path.join(percorso, "index.html")
+        if not os.path.isfile(percorso) or not any(os.path.isfile(percorso + e) for e, _ in CODIFICHE):
+            return super().send_head()
+        scelto = compresso(percorso, self.headers.get("Accept-Encoding", ""))
+        f = open(scelto[0] if scelto else percorso, "rb")
+        stato = os.fstat(f.fileno())
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(percorso))
+        if scelto:
+            self.send_header("Content-Encoding", scelto[1])
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(stato.st_size))
+        self.send_header("Last-Modified", self.date_time_string(stato.st_mtime))
+        self.end_headers()
+        return f
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
