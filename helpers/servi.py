@@ -64,6 +64,12 @@ class Gestore(http.server.SimpleHTTPRequestHandler):
         scelto = compresso(percorso, self.headers.get("Accept-Encoding", ""))
         f = open(scelto[0] if scelto else percorso, "rb")
         stato = os.fstat(f.fileno())
+        if self.headers.get("If-Modified-Since") == self.date_time_string(stato.st_mtime):
+            f.close()
+            self.send_response(304)
+            self.send_header("Vary", "Accept-Encoding")
+            self.end_headers()
+            return None
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(percorso))
         if scelto:
