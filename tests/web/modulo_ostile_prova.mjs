@@ -185,7 +185,12 @@ for (const c of casiostili) {
     istanze.length = 0;
     const calcolo = await apri(byte);
     const [istanza] = istanze;
-    const risposta = c.ostile(calcolo, istanza.exports);
+    let risposta;
+    try {
+        risposta = c.ostile(calcolo, istanza.exports);
+    } catch (errore) {
+        risposta = { errore: `${errore.constructor.name}: ${errore.message}` };
+    }
     if (JSON.stringify(risposta) !== JSON.stringify(c.atteso)) {
         segnala(`"${c.nome}": ${JSON.stringify(risposta)}\n  expected ${JSON.stringify(c.atteso)}`);
     }
