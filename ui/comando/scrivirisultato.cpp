@@ -14,13 +14,19 @@ namespace {
 // precision, four fifths of the WebAssembly module.
 __extension__ typedef unsigned __int128 Intero128;
 
-// 10^n ≈ (alta·2^64 + bassa) · 2^esponente, the top 128 bits, too small by
-// less than one unit of the last of them.
+// 10^n ≈ (alta·2^64 + bassa) · 2^esponentepotenza(n), the top 128 bits, too
+// small by less than one unit of the last of them.
 struct Potenza {
     std::uint64_t alta;
     std::uint64_t bassa;
-    int esponente;
 };
+
+// floor(n·log2 10) − 127, by a fixed-point log2 10; the table's making
+// checks it for every n.
+constexpr int esponentepotenza(int n)
+{
+    return ((n * 1741647) >> 19) - 127;
+}
 
 // From the smallest subnormal's first five digits to DBL_MAX's, and one more
 // on either side.
@@ -82,10 +88,17 @@ constexpr Mantissa perundecimo(const Mantissa& m)
     return normalizza(q, m.esponente - 64);
 }
 
-constexpr auto potenze = [] {
-    std::array<Potenza, potenzamassima - potenzaminima + 1> tabella{};
-    const auto metti = [&tabella](int n, const Mantissa& m) {
-        tabella[static_cast<std::size_t>(n - potenzaminima)] = {m.parola[0], m.parola[1], m.esponente + 128};
+struct Tabella {
+    std::array<Potenza, potenzamassima - potenzaminima + 1> potenza;
+    bool esponentigiusti;
+};
+
+constexpr Tabella creatabella()
+{
+    Tabella t{{}, true};
+    const auto metti = [&t](int n, const Mantissa& m) {
+        t.potenza[static_cast<std::size_t>(n - potenzaminima)] = {m.parola[0], m.parola[1]};
+        t.esponentigiusti = t.esponentigiusti && m.esponente + 128 == esponentepotenza(n);
     };
     const Mantissa uno{{std::uint64_t{1} << 63, 0, 0, 0}, -255};
     Mantissa m = uno;
@@ -96,8 +109,11 @@ constexpr auto potenze = [] {
     for (int n = 0; n >= potenzaminima; --n, m = perundecimo(m)) {
         metti(n, m);
     }
-    return tabella;
-}();
+    return t;
+}
+
+constexpr Tabella tabella = creatabella();
+static_assert(tabella.esponentigiusti);
 
 // Just enough of a big integer to compare a double with a decimal exactly.
 class Grande {
@@ -178,12 +194,12 @@ struct Quoziente {
 
 Quoziente dividi(std::uint64_t m, int e, int q)
 {
-    const Potenza& p = potenze[static_cast<std::size_t>(-q - potenzaminima)];
+    const Potenza& p = tabella.potenza[static_cast<std::size_t>(-q - potenzaminima)];
     const Intero128 bassa = Intero128{m} * p.bassa;
     const Intero128 alta = Intero128{m} * p.alta + static_cast<std::uint64_t>(bassa >> 64);
     // The product is alta · 2^64 + the low word of bassa; its binary point
     // lies inside the top word, past 128 bits of fraction.
-    const int spostamento = -(e + p.esponente) - 128;
+    const int spostamento = -(e + esponentepotenza(-q)) - 128;
     const auto cima = static_cast<std::uint64_t>(alta >> 64);
     const auto mezzo = static_cast<std::uint64_t>(alta);
     const std::uint64_t frazione = cima & ((std::uint64_t{1} << spostamento) - 1);
@@ -192,8 +208,7 @@ Quoziente dividi(std::uint64_t m, int e, int q)
     // The table is short of the true power by 2^-127 of it at most: only a
     // rest within 2^96 units of the half (out of 2^170 or more) may be on the
     // wrong side of it. Exact ties fall there too; big integers decide.
-    const bool vicino = (frazione == meta && mezzo >> 32 == 0)
-        || (frazione == meta - 1 && mezzo >> 32 == 0xffffffff);
+    const bool vicino = (frazione == meta && mezzo >> 32 == 0) || (frazione == meta - 1 && mezzo >> 32 == 0xffffffff);
     if (vicino) {
         risultato.arrotondasu = !sottometa(m, e, risultato.intero, q);
     }
