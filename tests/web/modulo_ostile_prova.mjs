@@ -4,11 +4,11 @@
 // glue must then answer the whole table of cases as if nothing had happened.
 //
 //   node tests/web/modulo_ostile_prova.mjs MODULE.wasm
-import { readFileSync } from "node:fs";
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
+import {readFileSync} from "node:fs";
+import {dirname, join} from "node:path";
+import {fileURLToPath} from "node:url";
 
-import { apri } from "../../web/apri.js";
+import {apri} from "../../web/apri.js";
 
 const radice = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const [percorsomodulo] = process.argv.slice(2);
@@ -29,7 +29,7 @@ WebAssembly.instantiate = async (...argomenti) => {
     return risultato;
 };
 const Instance = WebAssembly.Instance;
-WebAssembly.Instance = function (...argomenti) {
+WebAssembly.Instance = function(...argomenti) {
     const istanza = new Instance(...argomenti);
     istanze.push(istanza);
     return istanza;
@@ -52,7 +52,7 @@ function prova(calcolo, ...testi) {
 // Grows the memory by as many pages as it takes, in as large steps as the
 // engine grants; the pages it could not get.
 function cresci(memoria, pagine) {
-    for (let passo = pagine; pagine > 0 && passo > 0; ) {
+    for (let passo = pagine; pagine > 0 && passo > 0;) {
         try {
             memoria.grow(Math.min(passo, pagine));
             pagine -= Math.min(passo, pagine);
@@ -103,21 +103,19 @@ const casiostili = [
     },
     {
         nome: "testi oltre il campo, dal codice della pagina",
-        ostile: (calcolo) => [
-            prova(calcolo, "1", "100", "50", ",".repeat(9)),
+        ostile: (calcolo) => [prova(calcolo, "1", "100", "50", ",".repeat(9)),
             prova(calcolo, "1", "100", "50", "x".repeat(16 * MiB)),
             prova(calcolo, lungo(massimocampo + 1), "100", "50", "."),
             prova(calcolo, "1", "€".repeat(32768), "50", "."),
             prova(calcolo, "1", "100", "5".repeat(4 * MiB), "."),
-        ],
+],
         atteso: Array(5).fill({ errore: "RangeError" }),
     },
     {
         nome: "campi pieni quanto la finestra li accetta",
-        ostile: (calcolo) => [
-            prova(calcolo, lungo(massimocampo), "100", "50", ".").testi[0],
+        ostile: (calcolo) => [prova(calcolo, lungo(massimocampo), "100", "50", ".").testi[0],
             prova(calcolo, "1", "€".repeat(32767), "50", "\u066b").messaggio.tipo,
-        ],
+],
         atteso: ["112.54E-01", "rifiuto"],
     },
     {
@@ -171,9 +169,9 @@ const segnala = (testo) => {
 function tabella(calcolo, dopo) {
     for (const c of casi) {
         const e = prova(calcolo, ...c.campi, ".");
-        const atteso = c.rifiuto
-            ? { testi: ["", "", "", "", "", ""], messaggio: { tipo: "rifiuto", testo: c.rifiuto } }
-            : { testi: c.caselle, messaggio: c.avviso ? { tipo: "avviso", testo: c.avviso } : null };
+        const atteso = c.rifiuto ?
+            { testi: ["", "", "", "", "", ""], messaggio: { tipo: "rifiuto", testo: c.rifiuto } } :
+            { testi: c.caselle, messaggio: c.avviso ? { tipo: "avviso", testo: c.avviso } : null };
         if (JSON.stringify(e) !== JSON.stringify(atteso)) {
             segnala(`after "${dopo}", case "${c.nome}": ${JSON.stringify(e)}\n  expected ${JSON.stringify(atteso)}`);
             return;

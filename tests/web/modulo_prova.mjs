@@ -55,8 +55,9 @@ function ingressi() {
 }
 
 const esa = (testo) => Buffer.from(testo, "utf8").toString("hex");
-const riga = (e) =>
-    [String(tipimessaggio.indexOf(e.messaggio?.tipo ?? null)), ...e.testi.map(esa), esa(e.messaggio?.testo ?? "")].join(" ");
+const riga = (e) => [String(tipimessaggio.indexOf(e.messaggio?.tipo ?? null)), ...e.testi.map(esa),
+    esa(e.messaggio?.testo ?? "")]
+                        .join(" ");
 
 const righe = ingressi();
 const tabellanativa = righe.map((r) => r.map(esa).join(" ")).join("\n") + "\n";

@@ -1,7 +1,7 @@
 """The local server on a built page: each file in the coding the request
 accepts, with its type, and the same bytes once decoded.
 
-    python3 tests/web/servi_prova.py BUILD/web
+    PYTHONPATH=helpers python3 tests/web/servi_prova.py BUILD/web
 """
 
 import brotli
