@@ -1,6 +1,7 @@
 #include "testoanalisi.h"
 
 #include "rete.h"
+#include "scrivibreve.h"
 
 #include <charconv>
 #include <cmath>
@@ -28,7 +29,7 @@ public:
             return;
         }
         char cifre[32];
-        testo.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, x).ptr);
+        testo.append(cifre, scrivibreve(cifre, x));
     }
     void numero(const std::optional<double>& x)
     {

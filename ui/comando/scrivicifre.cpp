@@ -1,5 +1,7 @@
 #include "scrivicifre.h"
 
+#include "scrivibreve.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -17,7 +19,7 @@ std::string scrivicifre(double x, int cifre, std::string_view separatore)
     }
     // The shortest round trip in scientific form: [-]d[.ddd]e±XX.
     char buffer[40];
-    const char* fine = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific).ptr;
+    const char* fine = scrivibreve(buffer, x, true);
     const char* p = buffer;
     const bool negativo = *p == '-';
     if (negativo) {

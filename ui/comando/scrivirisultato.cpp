@@ -1,252 +1,13 @@
 #include "scrivirisultato.h"
 
-#include <array>
-#include <bit>
+#include "dividi.h"
+
 #include <cmath>
 #include <cstdint>
 
 namespace quorvin {
 
 namespace {
-
-// The five digits are found with integers alone, from a table of powers of
-// ten made at compile time: to_chars would bring the tables for every
-// precision, four fifths of the WebAssembly module.
-__extension__ typedef unsigned __int128 Intero128;
-
-// 10^n ≈ (alta·2^64 + bassa) · 2^esponentepotenza(n), the top 128 bits, too
-// small by less than one unit of the last of them.
-struct Potenza {
-    std::uint64_t alta;
-    std::uint64_t bassa;
-};
-
-// floor(n·log2 10) − 127, by a fixed-point log2 10; the table's making
-// checks it for every n.
-constexpr int esponentepotenza(int n)
-{
-    return ((n * 1741647) >> 19) - 127;
-}
-
-// From the smallest subnormal's first five digits to DBL_MAX's, and one more
-// on either side.
-constexpr int potenzaminima = -310;
-constexpr int potenzamassima = 330;
-
-// A 256-bit mantissa, most significant word first, with its top bit set.
-struct Mantissa {
-    std::array<std::uint64_t, 4> parola;
-    int esponente;
-};
-
-// Keeps the top 256 bits of the five words (most significant first) and drops
-// the rest: with one step a power, the error stays far below the 128 bits kept.
-constexpr Mantissa normalizza(const std::array<std::uint64_t, 5>& cinque, int esponente)
-{
-    int vuote = 0;
-    while (cinque[static_cast<std::size_t>(vuote / 64)] == 0) {
-        vuote += 64;
-    }
-    vuote += std::countl_zero(cinque[static_cast<std::size_t>(vuote / 64)]);
-    // Shift left by vuote bits, then keep words 0..3.
-    std::array<std::uint64_t, 5> spostate{};
-    const int parole = vuote / 64;
-    const int bit = vuote % 64;
-    for (int i = 0; i + parole < 5; ++i) {
-        const auto da = static_cast<std::size_t>(i + parole);
-        std::uint64_t w = cinque[da] << bit;
-        if (bit != 0 && da + 1 < 5) {
-            w |= cinque[da + 1] >> (64 - bit);
-        }
-        spostate[static_cast<std::size_t>(i)] = w;
-    }
-    return {{spostate[0], spostate[1], spostate[2], spostate[3]}, esponente + 64 - vuote};
-}
-
-constexpr Mantissa pervieci(const Mantissa& m)
-{
-    std::array<std::uint64_t, 5> p{};
-    std::uint64_t riporto = 0;
-    for (int i = 3; i >= 0; --i) {
-        const Intero128 t = Intero128{m.parola[static_cast<std::size_t>(i)]} * 10 + riporto;
-        p[static_cast<std::size_t>(i + 1)] = static_cast<std::uint64_t>(t);
-        riporto = static_cast<std::uint64_t>(t >> 64);
-    }
-    p[0] = riporto;
-    return normalizza(p, m.esponente);
-}
-
-constexpr Mantissa perundecimo(const Mantissa& m)
-{
-    std::array<std::uint64_t, 5> q{};
-    std::uint64_t resto = 0;
-    for (std::size_t i = 0; i < 5; ++i) {
-        const Intero128 t = (Intero128{resto} << 64) | (i < 4 ? m.parola[i] : 0);
-        q[i] = static_cast<std::uint64_t>(t / 10);
-        resto = static_cast<std::uint64_t>(t % 10);
-    }
-    return normalizza(q, m.esponente - 64);
-}
-
-struct Tabella {
-    std::array<Potenza, potenzamassima - potenzaminima + 1> potenza;
-    bool esponentigiusti;
-};
-
-constexpr Tabella creatabella()
-{
-    Tabella t{{}, true};
-    const auto metti = [&t](int n, const Mantissa& m) {
-        t.potenza[static_cast<std::size_t>(n - potenzaminima)] = {m.parola[0], m.parola[1]};
-        t.esponentigiusti = t.esponentigiusti && m.esponente + 128 == esponentepotenza(n);
-    };
-    const Mantissa uno{{std::uint64_t{1} << 63, 0, 0, 0}, -255};
-    Mantissa m = uno;
-    for (int n = 0; n <= potenzamassima; ++n, m = pervieci(m)) {
-        metti(n, m);
-    }
-    m = uno;
-    for (int n = 0; n >= potenzaminima; --n, m = perundecimo(m)) {
-        metti(n, m);
-    }
-    return t;
-}
-
-constexpr Tabella tabella = creatabella();
-static_assert(tabella.esponentigiusti);
-
-// Just enough of a big integer to compare a double with a decimal exactly.
-class Grande {
-public:
-    explicit Grande(std::uint64_t n)
-        : parola{static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(n >> 32)}
-    {
-    }
-
-    void per(std::uint32_t fattore)
-    {
-        std::uint64_t riporto = 0;
-        for (std::uint32_t& p : parola) {
-            const std::uint64_t t = std::uint64_t{p} * fattore + riporto;
-            p = static_cast<std::uint32_t>(t);
-            riporto = t >> 32;
-        }
-    }
-
-    void perpotenzadicinque(int n)
-    {
-        for (; n >= 13; n -= 13) {
-            per(1220703125); // 5^13
-        }
-        for (; n > 0; --n) {
-            per(5);
-        }
-    }
-
-    void perpotenzadidue(int n)
-    {
-        for (; n >= 31; n -= 31) {
-            per(std::uint32_t{1} << 31);
-        }
-        per(std::uint32_t{1} << n);
-    }
-
-    friend bool operator<(const Grande& a, const Grande& b)
-    {
-        for (std::size_t i = a.parola.size(); i-- > 0;) {
-            if (a.parola[i] != b.parola[i]) {
-                return a.parola[i] < b.parola[i];
-            }
-        }
-        return false;
-    }
-
-private:
-    // 2^2100 holds 2^1074 · 5^330, the largest either side comes to.
-    std::array<std::uint32_t, 66> parola{};
-};
-
-// Whether m · 2^e, exactly, is below (2·d + 1) / 2 · 10^q: whether
-// m · 2^(e + 1) is below (2·d + 1) · 2^q · 5^q, each side's negative powers
-// moved to the other.
-bool sottometa(std::uint64_t m, int e, std::uint32_t d, int q)
-{
-    Grande valore(m);
-    Grande meta(std::uint64_t{d} * 2 + 1);
-    ++e;
-    (e >= 0 ? valore : meta).perpotenzadidue(e >= 0 ? e : -e);
-    (q >= 0 ? meta : valore).perpotenzadidue(q >= 0 ? q : -q);
-    (q >= 0 ? meta : valore).perpotenzadicinque(q >= 0 ? q : -q);
-    return valore < meta;
-}
-
-struct Cifre {
-    std::uint32_t mantissa; // the five significant digits as an integer
-    int esponente; // decimal exponent of the last one
-};
-
-// m · 2^e / 10^q split into its integer part, which must have five or six
-// digits, and whether the rest is at least a half; exactly.
-struct Quoziente {
-    std::uint32_t intero;
-    bool arrotondasu;
-};
-
-Quoziente dividi(std::uint64_t m, int e, int q)
-{
-    const Potenza& p = tabella.potenza[static_cast<std::size_t>(-q - potenzaminima)];
-    const Intero128 bassa = Intero128{m} * p.bassa;
-    const Intero128 alta = Intero128{m} * p.alta + static_cast<std::uint64_t>(bassa >> 64);
-    // The product is alta · 2^64 + the low word of bassa; its binary point
-    // lies inside the top word, past 128 bits of fraction.
-    const int spostamento = -(e + esponentepotenza(-q)) - 128;
-    const auto cima = static_cast<std::uint64_t>(alta >> 64);
-    const auto mezzo = static_cast<std::uint64_t>(alta);
-    const std::uint64_t frazione = cima & ((std::uint64_t{1} << spostamento) - 1);
-    const std::uint64_t meta = std::uint64_t{1} << (spostamento - 1);
-    Quoziente risultato{static_cast<std::uint32_t>(cima >> spostamento), frazione >= meta};
-    // The table is short of the true power by 2^-127 of it at most: only a
-    // rest within 2^96 units of the half (out of 2^170 or more) may be on the
-    // wrong side of it. Exact ties fall there too; big integers decide.
-    const bool vicino = (frazione == meta && mezzo >> 32 == 0) || (frazione == meta - 1 && mezzo >> 32 == 0xffffffff);
-    if (vicino) {
-        risultato.arrotondasu = !sottometa(m, e, risultato.intero, q);
-    }
-    return risultato;
-}
-
-// Five significant digits, rounded from the exact binary value, a tie away
-// from zero.
-Cifre cinquecifre(double x)
-{
-    const auto bit = std::bit_cast<std::uint64_t>(x);
-    const auto campo = static_cast<int>(bit >> 52);
-    std::uint64_t m = bit & ((std::uint64_t{1} << 52) - 1);
-    int e = -1074;
-    if (campo != 0) {
-        m |= std::uint64_t{1} << 52;
-        e = campo - 1075;
-    }
-    const int vuote = std::countl_zero(m);
-    m <<= vuote;
-    e -= vuote;
-    // x lies in [2^b, 2^(b+1)): its first digit's exponent is floor(b·log10 2)
-    // or one more; the loops settle which.
-    const int b = e + 63;
-    int q = ((b * 78913) >> 18) - 4;
-    Quoziente d = dividi(m, e, q);
-    while (d.intero >= 100000) {
-        d = dividi(m, e, ++q);
-    }
-    while (d.intero < 9999 || (d.intero == 9999 && !d.arrotondasu)) {
-        d = dividi(m, e, --q);
-    }
-    Cifre c{d.intero + (d.arrotondasu ? 1 : 0), q};
-    if (c.mantissa == 100000) {
-        c = {10000, q + 1};
-    }
-    return c;
-}
 
 void aggiungicifre(std::string& testo, std::uint32_t valore, int quante)
 {
@@ -273,13 +34,16 @@ std::string scrivirisultato(double valore, std::string_view separatore)
         return testo;
     }
 
-    const Cifre c = cinquecifre(std::fabs(valore));
+    // Five significant digits, rounded from the exact binary value, a tie
+    // away from zero.
+    const Cifre c = arrotonda(scomponi(valore), 5);
+    const auto cinque = static_cast<std::uint32_t>(c.cifre);
     if (valore < 0) {
         testo += '-';
     }
-    aggiungicifre(testo, c.mantissa / 100, 3);
+    aggiungicifre(testo, cinque / 100, 3);
     testo += separatore;
-    aggiungicifre(testo, c.mantissa % 100, 2);
+    aggiungicifre(testo, cinque % 100, 2);
     testo += 'E';
     // Three digits before the separator: the last digit's exponent plus two.
     const int esponente = c.esponente + 2;

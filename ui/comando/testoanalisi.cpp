@@ -1,8 +1,8 @@
 #include "testoanalisi.h"
 
+#include "scrivibreve.h"
 #include "scrivicifre.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -49,7 +49,7 @@ public:
     Scrittore& esatto(double x)
     {
         char buffer[40];
-        const char* fine = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+        const char* fine = scrivibreve(buffer, x);
         for (const char* p = buffer; p != fine; ++p) {
             if (*p == '.') {
                 testo += separatore_;
