@@ -35,8 +35,8 @@ struct Uscita {
     std::array<std::uint32_t, numerotesti> lunghezza;
 };
 
-// Built on first use, not by _initialize: a second _initialize runs the
-// constructors of namespace-scope objects again and would drop their memory.
+// Built on first use, so that nothing depends on _initialize having run
+// (inizializza.cpp runs the constructors once however often it is called).
 struct Stato {
     std::vector<char> ingresso;
     quorvin::Esito esito; // keeps the texts alive until the next call
