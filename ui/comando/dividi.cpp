@@ -168,15 +168,38 @@ private:
 
 // How m · 2^e compares, exactly, with (2·d + 1) / 2 · 10^q: m · 2^(e + 1)
 // with (2·d + 1) · 2^q · 5^q, each side's negative powers moved to the other.
-int confrontameta(std::uint64_t m, int e, std::uint64_t d, int q)
+// How m · 2^e compares, exactly, with k · 10^q = k · 2^q · 5^q, each side's
+// negative powers moved to the other.
+int confronta(std::uint64_t m, int e, std::uint64_t k, int q)
 {
     Grande valore(m);
-    Grande meta(d * 2 + 1);
-    ++e;
-    (e >= 0 ? valore : meta).perpotenzadidue(e >= 0 ? e : -e);
-    (q >= 0 ? meta : valore).perpotenzadidue(q >= 0 ? q : -q);
-    (q >= 0 ? meta : valore).perpotenzadicinque(q >= 0 ? q : -q);
-    return valore < meta ? -1 : meta < valore ? 1 : 0;
+    Grande decimale(k);
+    (e >= 0 ? valore : decimale).perpotenzadidue(e >= 0 ? e : -e);
+    (q >= 0 ? decimale : valore).perpotenzadidue(q >= 0 ? q : -q);
+    (q >= 0 ? decimale : valore).perpotenzadicinque(q >= 0 ? q : -q);
+    return valore < decimale ? -1 : decimale < valore ? 1 : 0;
+}
+
+// x / 10^q from the table: the product's top word, where the binary point
+// lies past 128 bits of fraction, and the word below it. The table is short
+// of the true power by 2^-127 of it at most, so the product is short by less
+// than 2^65 units: the rest is right unless within 2^96 units of a boundary.
+struct Prodotto {
+    std::uint64_t intero;
+    std::uint64_t frazione; // the rest's top bits, below 1 << spostamento
+    std::uint64_t sotto; // the next 64 bits of the rest
+    int spostamento;
+};
+
+Prodotto moltiplica(const Binario& x, int q)
+{
+    const Potenza& p = tabella.potenza[static_cast<std::size_t>(-q - potenzaminima)];
+    const Intero128 bassa = Intero128{x.m} * p.bassa;
+    const Intero128 alta = Intero128{x.m} * p.alta + static_cast<std::uint64_t>(bassa >> 64);
+    const int spostamento = -(x.e + esponentepotenza(-q)) - 128;
+    const auto cima = static_cast<std::uint64_t>(alta >> 64);
+    return {cima >> spostamento, cima & ((std::uint64_t{1} << spostamento) - 1), static_cast<std::uint64_t>(alta),
+        spostamento};
 }
 
 constexpr std::uint64_t potenzaintera(int n)
@@ -206,26 +229,31 @@ Binario scomponi(double x)
 
 Quoziente dividi(const Binario& x, int q)
 {
-    const Potenza& p = tabella.potenza[static_cast<std::size_t>(-q - potenzaminima)];
-    const Intero128 bassa = Intero128{x.m} * p.bassa;
-    const Intero128 alta = Intero128{x.m} * p.alta + static_cast<std::uint64_t>(bassa >> 64);
-    // The product is alta · 2^64 + the low word of bassa; its binary point
-    // lies inside the top word, past 128 bits of fraction.
-    const int spostamento = -(x.e + esponentepotenza(-q)) - 128;
-    const auto cima = static_cast<std::uint64_t>(alta >> 64);
-    const auto mezzo = static_cast<std::uint64_t>(alta);
-    const std::uint64_t frazione = cima & ((std::uint64_t{1} << spostamento) - 1);
-    const std::uint64_t meta = std::uint64_t{1} << (spostamento - 1);
-    Quoziente risultato{cima >> spostamento, frazione >= meta ? 1 : -1};
-    // The table is short of the true power by 2^-127 of it at most, so the
-    // product is short by less than 2^65 units: only a rest within 2^96 units
-    // of the half may be on the wrong side of it. Exact ties fall there too;
-    // big integers decide.
-    const bool vicino = (frazione == meta && mezzo >> 32 == 0) || (frazione == meta - 1 && mezzo >> 32 == 0xffffffff);
+    const Prodotto p = moltiplica(x, q);
+    const std::uint64_t meta = std::uint64_t{1} << (p.spostamento - 1);
+    Quoziente risultato{p.intero, p.frazione >= meta ? 1 : -1};
+    // Exact ties fall near the half too; big integers decide.
+    const bool vicino
+        = (p.frazione == meta && p.sotto >> 32 == 0) || (p.frazione == meta - 1 && p.sotto >> 32 == 0xffffffff);
     if (vicino) {
-        risultato.resto = confrontameta(x.m, x.e, risultato.intero, q);
+        risultato.resto = confronta(x.m, x.e + 1, risultato.intero * 2 + 1, q);
     }
     return risultato;
+}
+
+ParteIntera parteintera(const Binario& x, int q)
+{
+    const Prodotto p = moltiplica(x, q);
+    const std::uint64_t tutta = (std::uint64_t{1} << p.spostamento) - 1;
+    const bool sopra = p.frazione == 0 && p.sotto >> 32 == 0;
+    const bool sotto = p.frazione == tutta && p.sotto >> 32 == 0xffffffff;
+    if (!sopra && !sotto) {
+        return {p.intero, false};
+    }
+    // Near an integer: which side of it, or on it, big integers decide.
+    const std::uint64_t k = sopra ? p.intero : p.intero + 1;
+    const int c = confronta(x.m, x.e, k, q);
+    return c >= 0 ? ParteIntera{k, c == 0} : ParteIntera{k - 1, false};
 }
 
 Cifre arrotonda(const Binario& x, int n)

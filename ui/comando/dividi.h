@@ -22,6 +22,14 @@ struct Quoziente {
 
 Quoziente dividi(const Binario& x, int q);
 
+// floor(x / 10^q), exactly, below 2^57, and whether x / 10^q is that integer.
+struct ParteIntera {
+    std::uint64_t intero;
+    bool esatta;
+};
+
+ParteIntera parteintera(const Binario& x, int q);
+
 // x rounded to n significant digits (1 to 17), a tie away from zero:
 // cifre · 10^esponente, cifre of exactly n digits.
 struct Cifre {

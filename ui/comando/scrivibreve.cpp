@@ -2,13 +2,11 @@
 
 #include "dividi.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
-
-#include <fast_float/fast_float.h>
 
 namespace quorvin {
 
@@ -31,22 +29,35 @@ template <typename Intero> char* cifre(char* p, Intero n)
     return p;
 }
 
-// Whether d · 10^q reads back as x.
-bool torna(std::uint64_t d, int q, double x)
+// The reals that read back as x (positive): between basso and alto, the
+// two ends included when x's significand is even, as round-to-nearest-even
+// reading has it.
+struct Intervallo {
+    Binario basso;
+    Binario alto;
+    bool compreso;
+};
+
+Binario normale(std::uint64_t m, int e)
 {
-    if (d == 0) {
-        return false;
+    const int vuote = std::countl_zero(m);
+    return {m << vuote, e - vuote};
+}
+
+Intervallo intervallo(double x)
+{
+    const auto bit = std::bit_cast<std::uint64_t>(x);
+    const auto campo = static_cast<int>(bit >> 52);
+    std::uint64_t m = bit & ((std::uint64_t{1} << 52) - 1);
+    int e = -1074;
+    if (campo != 0) {
+        m |= std::uint64_t{1} << 52;
+        e = campo - 1075;
     }
-    char testo[40];
-    char* p = cifre(testo, d);
-    *p++ = 'e';
-    if (q < 0) {
-        *p++ = '-';
-    }
-    p = cifre(p, static_cast<unsigned>(q < 0 ? -q : q));
-    double letto = 0;
-    fast_float::from_chars(testo, p, letto);
-    return letto == x;
+    // At the bottom of a binade the double below is half as far.
+    const Binario basso
+        = m == std::uint64_t{1} << 52 && campo > 1 ? normale(4 * m - 1, e - 2) : normale(2 * m - 1, e - 1);
+    return {basso, normale(2 * m + 1, e - 1), m % 2 == 0};
 }
 
 struct Breve {
@@ -60,21 +71,25 @@ struct Breve {
 Breve piubreve(double x)
 {
     const Binario b = scomponi(x);
+    const Intervallo i = intervallo(x);
     // Seventeen digits always read back; their first's exponent bounds the rest.
     const Cifre diciassette = arrotonda(b, 17);
     const int primo = diciassette.esponente + 16;
-    // Whether n digits can be enough grows with n: the least by bisection.
+    // Whether n digits can be enough grows with n: the least by bisection. Of
+    // the n-digit decimals within the interval, the nearest to x.
     const auto candidati = [&](int n, std::uint64_t& scelto) {
         const int q = primo - n + 1;
-        const Quoziente d = dividi(b, q);
-        const bool giu = torna(d.intero, q, x);
-        const bool su = torna(d.intero + 1, q, x);
-        if (giu && su) {
-            scelto = d.resto < 0 || (d.resto == 0 && d.intero % 2 == 0) ? d.intero : d.intero + 1;
-        } else {
-            scelto = giu ? d.intero : d.intero + 1;
+        const ParteIntera sotto = parteintera(i.basso, q);
+        const ParteIntera sopra = parteintera(i.alto, q);
+        const std::uint64_t minimo = sotto.intero + (sotto.esatta && i.compreso ? 0 : 1);
+        const std::uint64_t massimo = sopra.esatta && !i.compreso ? sopra.intero - 1 : sopra.intero;
+        if (minimo > massimo) {
+            return false;
         }
-        return giu || su;
+        const Quoziente d = dividi(b, q);
+        const bool su = d.resto > 0 || (d.resto == 0 && d.intero % 2 != 0);
+        scelto = std::clamp(d.intero + (su ? 1 : 0), minimo, massimo);
+        return true;
     };
     int basso = 1;
     int alto = 17;
