@@ -70,7 +70,11 @@ function chiedi({ memory, spazio, elabora }, testi, codifica, decodifica) {
     if (tipo === undefined) {
         throw new RangeError(`quorvin.wasm: tipo di messaggio ${parole[0]} sconosciuto`);
     }
-    return {testi: [0, 1, 2, 3, 4, 5].map(testo), messaggio: tipo ? {tipo, testo: testo(6)} : null, tutti: testo(7)};
+    return {
+        testi: [0, 1, 2, 3, 4, 5].map(testo),
+        messaggio: tipo ? { tipo, testo: testo(6) } : null,
+        tutti: testo(7)
+    };
 }
 
 // The results are short and nearly always ASCII, which TextDecoder is slow

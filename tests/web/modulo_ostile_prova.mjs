@@ -168,7 +168,8 @@ const segnala = (testo) => {
 // The table of cases through the glue, as modulo_prova.mjs checks it.
 function tabella(calcolo, dopo) {
     for (const c of casi) {
-        const e = prova(calcolo, ...c.campi, ".");
+        const { testi, messaggio } = prova(calcolo, ...c.campi, ".");
+        const e = { testi, messaggio };
         const atteso = c.rifiuto ?
             { testi: ["", "", "", "", "", ""], messaggio: { tipo: "rifiuto", testo: c.rifiuto } } :
             { testi: c.caselle, messaggio: c.avviso ? { tipo: "avviso", testo: c.avviso } : null };

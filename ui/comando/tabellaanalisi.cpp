@@ -1,8 +1,8 @@
 #include "tabellaanalisi.h"
 
+#include "scrivibreve.h"
 #include "scrivicifre.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -48,7 +48,7 @@ std::string numero(const std::optional<double>& valore, int cifre, std::string_v
 std::string esatto(double valore, std::string_view separatore)
 {
     char testo[40];
-    const char* fine = std::to_chars(testo, testo + sizeof testo, valore).ptr;
+    const char* fine = scrivibreve(testo, valore);
     return convirgola(testo, fine, separatore);
 }
 
