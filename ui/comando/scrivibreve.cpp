@@ -72,47 +72,60 @@ Breve piubreve(double x)
 {
     const Binario b = scomponi(x);
     const Intervallo i = intervallo(x);
-    // Seventeen digits always read back; their first's exponent bounds the rest.
-    const Cifre diciassette = arrotonda(b, 17);
-    const int primo = diciassette.esponente + 16;
-    // Whether n digits can be enough grows with n: the least by bisection. Of
-    // the n-digit decimals within the interval, the nearest to x.
-    const auto candidati = [&](int n, std::uint64_t& scelto) {
-        const int q = primo - n + 1;
-        const ParteIntera sotto = parteintera(i.basso, q);
-        const ParteIntera sopra = parteintera(i.alto, q);
-        const std::uint64_t minimo = sotto.intero + (sotto.esatta && i.compreso ? 0 : 1);
-        const std::uint64_t massimo = sopra.esatta && !i.compreso ? sopra.intero - 1 : sopra.intero;
-        if (minimo > massimo) {
-            return false;
-        }
-        const Quoziente d = dividi(b, q);
-        const bool su = d.resto > 0 || (d.resto == 0 && d.intero % 2 != 0);
-        scelto = std::clamp(d.intero + (su ? 1 : 0), minimo, massimo);
-        return true;
-    };
-    int basso = 1;
-    int alto = 17;
-    std::uint64_t scelto = 0;
-    while (basso < alto) {
-        const int mezzo = (basso + alto) / 2;
-        if (candidati(mezzo, scelto)) {
-            alto = mezzo;
-        } else {
-            basso = mezzo + 1;
-        }
+    // Seventeen digits always read back; their first's exponent bounds the
+    // rest. The interval's ends and x at that scale, exactly, then digits
+    // dropped while some decimal of the fewer is still within.
+    const int primo = arrotonda(b, 17).esponente + 16;
+    const int q = primo - 16;
+    const ParteIntera sotto = parteintera(i.basso, q);
+    const ParteIntera sopra = parteintera(i.alto, q);
+    const ParteIntera valore = parteintera(b, q);
+    // The ends' integer parts at the current scale, and whether each end is
+    // exactly that integer.
+    std::uint64_t giu = sotto.intero;
+    std::uint64_t su = sopra.intero;
+    bool giuesatto = sotto.esatta;
+    bool suesatto = sopra.esatta;
+    const auto minimo = [&](std::uint64_t g, bool esatto) { return g + (esatto && i.compreso ? 0 : 1); };
+    const auto massimo = [&](std::uint64_t s, bool esatto) { return esatto && !i.compreso ? s - 1 : s; };
+    // x at the current scale, the last digit dropped from it, and whether
+    // every digit dropped before that one, and x's rest, was zero.
+    std::uint64_t intero = valore.intero;
+    std::uint64_t ultima = 0;
+    bool zeri = valore.esatta;
+    int tolte = 0;
+    while (tolte < 16 && minimo(giu / 10, giuesatto && giu % 10 == 0) <= massimo(su / 10, suesatto && su % 10 == 0)) {
+        giuesatto = giuesatto && giu % 10 == 0;
+        suesatto = suesatto && su % 10 == 0;
+        giu /= 10;
+        su /= 10;
+        zeri = zeri && ultima == 0;
+        ultima = intero % 10;
+        intero /= 10;
+        ++tolte;
     }
-    candidati(basso, scelto);
-    int q = primo - basso + 1;
+    // The nearest to x of this many digits, a tie to the even one.
+    bool avanti = false;
+    if (tolte == 0) {
+        // dividi's integer part can be one short where x / 10^q is an integer
+        // or just above one; there the rest is no half.
+        const Quoziente d = dividi(b, q);
+        const int resto = valore.esatta || d.intero != intero ? -1 : d.resto;
+        avanti = resto > 0 || (resto == 0 && intero % 2 != 0);
+    } else {
+        avanti = ultima > 5 || (ultima == 5 && (!zeri || intero % 2 != 0));
+    }
+    std::uint64_t scelto = std::clamp(intero + (avanti ? 1 : 0), minimo(giu, giuesatto), massimo(su, suesatto));
+    int esponente = q + tolte;
     while (scelto % 10 == 0) {
         scelto /= 10;
-        ++q;
+        ++esponente;
     }
     int quante = 0;
     for (std::uint64_t r = scelto; r != 0; r /= 10) {
         ++quante;
     }
-    return {scelto, quante, q + quante - 1};
+    return {scelto, quante, esponente + quante - 1};
 }
 
 char* comescientifica(char* p, const Breve& b)
