@@ -71,6 +71,7 @@ class Contatore(servi.Gestore):
     """The local server's handler, noting each body it sends."""
 
     inviati = []
+    silenzioso = True
 
     def copyfile(self, sorgente, destinazione):
         self.inviati.append((self.path, self.headers.get("Accept-Encoding", ""), os.fstat(sorgente.fileno()).st_size))
