@@ -383,9 +383,9 @@ class LinguaItaliana(ProvaAnalisi):
 
 
 class Telefono(ProvaAnalisi):
-    """On a phone 320 pixels wide: nothing wider than the screen (the plot,
-    at its own size, pans inside its box), no text under 12 pixels, every
-    control at least 44 pixels for a finger."""
+    """On a phone 320 pixels wide: nothing wider than the screen, no text
+    under 12 pixels, every control at least 44 pixels for a finger; the plot
+    drawn for its box's width, again when the screen turns."""
 
     larghezza, altezza = 320, 640
 
@@ -410,6 +410,45 @@ class Telefono(ProvaAnalisi):
         for nome, larghezza, altezza in misure["bersagli"]:
             with self.subTest(nome):
                 self.assertGreaterEqual(min(larghezza, altezza), 44)
+
+    def test_il_grafico_entra_nel_suo_riquadro(self):
+        p = self.pagina
+        p.calcola()
+        self.clicca("Image1")
+        try:
+            for larghezza in (320, 360):
+                with self.subTest(larghezza=larghezza):
+                    self.driver.execute_cdp_cmd(
+                        "Emulation.setDeviceMetricsOverride",
+                        {"width": larghezza, "height": 640, "deviceScaleFactor": 1, "mobile": False},
+                    )
+                    # Drawn anew for the box, not scaled.
+                    p.attendi(lambda: self.driver.execute_script(
+                        "const s = document.querySelector('#AnalisiGrafico svg');"
+                        " return Number(s.getAttribute('width')) === s.parentElement.parentElement.clientWidth"
+                    ), 10)
+                    misure = self.driver.execute_script(
+                        "const f = document.getElementById('AnalisiGrafico'); const s = f.querySelector('svg');"
+                        " const r = s.getBoundingClientRect(); const fr = f.getBoundingClientRect();"
+                        " const scala = r.width / s.viewBox.baseVal.width;"
+                        " const testi = [...s.querySelectorAll('text')];"
+                        " return { scorre: f.scrollWidth - f.clientWidth,"
+                        " pagina: document.documentElement.scrollWidth - innerWidth,"
+                        " fuori: [r.left - fr.left, fr.right - r.right, innerWidth - r.right],"
+                        " corpi: Math.min(...testi.map(t => parseFloat(getComputedStyle(t).fontSize) * scala)),"
+                        " tagliati: testi.filter(t => { const q = t.getBoundingClientRect();"
+                        " return q.left < r.left || q.right > r.right || q.top < r.top || q.bottom > r.bottom; })"
+                        ".map(t => t.textContent), numero: testi.length }"
+                    )
+                    self.assertLessEqual(misure["scorre"], 0)
+                    self.assertLessEqual(misure["pagina"], 0)
+                    for margine in misure["fuori"]:
+                        self.assertGreaterEqual(margine, 0)
+                    self.assertGreaterEqual(misure["corpi"], 12)
+                    self.assertGreater(misure["numero"], 15)
+                    self.assertEqual(misure["tagliati"], [])
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 if __name__ == "__main__":
