@@ -219,8 +219,9 @@ void FinestraAnalisiInUso::segueCalcola()
     QCOMPARE(stato(), QStringLiteral("Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω."));
     // L = √(RL·Rs)/(2π f) = 11.2538 µH, C = 1/(2π f √(RL·Rs)) = 2250.79 pF;
     // the nearest E12 values on a logarithmic scale are 12 and 2200.
-    QCOMPARE(riga(QStringLiteral("L , L1 [µH]")).value(0), conseparatore(QStringLiteral("11.254 → 12 (+6.63 %)")));
-    QCOMPARE(riga(QStringLiteral("C , C1 [pF]")).value(1), conseparatore(QStringLiteral("2250.79 → 2200 (-2.26 %)")));
+    QCOMPARE(riga(QStringLiteral("L , L1 [µH]")).value(0), conseparatore(QStringLiteral("11.254 → 12 (+6.63\u00a0%)")));
+    QCOMPARE(
+        riga(QStringLiteral("C , C1 [pF]")).value(1), conseparatore(QStringLiteral("2250.79 → 2200 (-2.26\u00a0%)")));
     QVERIFY(mostrati().isEmpty());
 
     // A new design, with the analysis window open all along.
@@ -229,8 +230,10 @@ void FinestraAnalisiInUso::segueCalcola()
     QCOMPARE(stato(), QStringLiteral("Rete dell'ultimo «Calcola»: f = 14.2 MHz, RL = 50 Ω, Rs = 300 Ω."));
     // L = 122.474/(2π·14.2) = 1.37270 µH, above √(1.2·1.5) = 1.342: 1.5;
     // C = 91.514 pF, above √(82·100) = 90.55: 100.
-    QCOMPARE(riga(QStringLiteral("L , L1 [µH]")).value(0), conseparatore(QStringLiteral("1.37271 → 1.5 (+9.27 %)")));
-    QCOMPARE(riga(QStringLiteral("C , C1 [pF]")).value(0), conseparatore(QStringLiteral("91.5137 → 100 (+9.27 %)")));
+    QCOMPARE(
+        riga(QStringLiteral("L , L1 [µH]")).value(0), conseparatore(QStringLiteral("1.37271 → 1.5 (+9.27\u00a0%)")));
+    QCOMPARE(
+        riga(QStringLiteral("C , C1 [pF]")).value(0), conseparatore(QStringLiteral("91.5137 → 100 (+9.27\u00a0%)")));
 }
 
 void FinestraAnalisiInUso::unRifiutoLasciaLUltimaRete()
@@ -292,16 +295,16 @@ void FinestraAnalisiInUso::opzioniCambianoIValori_data()
     QTest::addColumn<QString>("L");
     QTest::addColumn<QString>("C");
     // L = 11.2538 µH and C = 2250.79 pF (f 1, RL 100, Rs 50).
-    QTest::newRow("E6") << 0 << "11.254 → 10 (-11.1 %)"
-                        << "2250.79 → 2200 (-2.26 %)";
-    QTest::newRow("E12") << 1 << "11.254 → 12 (+6.63 %)"
-                         << "2250.79 → 2200 (-2.26 %)";
-    QTest::newRow("E24") << 2 << "11.254 → 11 (-2.26 %)"
-                         << "2250.79 → 2200 (-2.26 %)";
-    QTest::newRow("E48") << 3 << "11.254 → 11.5 (+2.19 %)"
-                         << "2250.79 → 2260 (+0.409 %)";
-    QTest::newRow("E96") << 4 << "11.254 → 11.3 (+0.409 %)"
-                         << "2250.79 → 2260 (+0.409 %)";
+    QTest::newRow("E6") << 0 << "11.254 → 10 (-11.1\u00a0%)"
+                        << "2250.79 → 2200 (-2.26\u00a0%)";
+    QTest::newRow("E12") << 1 << "11.254 → 12 (+6.63\u00a0%)"
+                         << "2250.79 → 2200 (-2.26\u00a0%)";
+    QTest::newRow("E24") << 2 << "11.254 → 11 (-2.26\u00a0%)"
+                         << "2250.79 → 2200 (-2.26\u00a0%)";
+    QTest::newRow("E48") << 3 << "11.254 → 11.5 (+2.19\u00a0%)"
+                         << "2250.79 → 2260 (+0.409\u00a0%)";
+    QTest::newRow("E96") << 4 << "11.254 → 11.3 (+0.409\u00a0%)"
+                         << "2250.79 → 2260 (+0.409\u00a0%)";
 }
 
 void FinestraAnalisiInUso::opzioniCambianoIValori()

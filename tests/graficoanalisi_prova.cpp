@@ -1,9 +1,12 @@
 #include "analizza.h"
 #include "graficoanalisi.h"
+#include "larghezzeliberation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -13,11 +16,12 @@ using quorvin::Grafico;
 using quorvin::Linea;
 using quorvin::Tratto;
 
-Grafico grafico(std::string_view f, std::string_view RL, std::string_view Rs, std::string_view serie = "E12")
+Grafico grafico(std::string_view f, std::string_view RL, std::string_view Rs, std::string_view serie = "E12",
+    double larghezza = 640)
 {
     const quorvin::EsitoAnalisi e = quorvin::analizza(f, RL, Rs, {serie, "5", "100", "401"});
     EXPECT_TRUE(e.analisi) << e.messaggio;
-    return quorvin::graficoanalisi(*e.analisi);
+    return quorvin::graficoanalisi(*e.analisi, larghezza);
 }
 
 bool orizzontale(const Linea& l)
@@ -135,5 +139,78 @@ TEST(GraficoAnalisi, LoStessoGraficoInSvg)
     EXPECT_NE(svg.find(">Frequenza (MHz), scala logaritmica</text>"), std::string::npos);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
+
+// The box a text takes on the picture, in the face the views draw it with.
+struct Riquadro {
+    double sinistra;
+    double destra;
+    double alto;
+    double basso;
+};
+
+Riquadro riquadro(const quorvin::Scritta& s)
+{
+    const double larga = quorvinprova::larghezzaliberation(s.testo, s.corpo);
+    double prima = 0; // the part of the text left of its anchor
+    if (s.ancora == quorvin::Ancora::centro) {
+        prima = larga / 2;
+    } else if (s.ancora == quorvin::Ancora::fine) {
+        prima = larga;
+    }
+    return {s.posizione.x - prima, s.posizione.x - prima + larga,
+        s.posizione.y - quorvinprova::salitaliberation * s.corpo,
+        s.posizione.y + quorvinprova::discesaliberation * s.corpo};
+}
+
+// From a phone's panel to wider than the window, with short and the longest
+// numbers under the axis: every text legible, whole in the picture and
+// clear of every other; every line within it.
+class GraficoLargo : public testing::TestWithParam<std::tuple<const char*, double>> { };
+
+TEST_P(GraficoLargo, OgniScrittaEntraLeggibileESenzaSovrapporsi)
+{
+    const auto [f, chiesta] = GetParam();
+    const Grafico g = grafico(f, "50", "300", "E24", chiesta);
+    EXPECT_EQ(g.larghezza, std::max(chiesta, 280.0));
+    for (const Linea& l : g.linee) {
+        for (const auto& p : l.punti) {
+            EXPECT_TRUE(p.x >= 0 && p.x <= g.larghezza && p.y >= 0 && p.y <= g.altezza) << p.x << ", " << p.y;
+        }
+    }
+    for (std::size_t k = 0; k < g.scritte.size(); ++k) {
+        const quorvin::Scritta& s = g.scritte[k];
+        const Riquadro r = riquadro(s);
+        EXPECT_GE(s.corpo, 12) << s.testo;
+        EXPECT_TRUE(r.sinistra >= 0 && r.destra <= g.larghezza && r.alto >= 0 && r.basso <= g.altezza) << s.testo;
+        for (std::size_t j = 0; j < k; ++j) {
+            const Riquadro q = riquadro(g.scritte[j]);
+            const bool lontane
+                = r.destra <= q.sinistra || q.destra <= r.sinistra || r.basso <= q.alto || q.basso <= r.alto;
+            EXPECT_TRUE(lontane) << s.testo << " / " << g.scritte[j].testo;
+        }
+    }
+    // Nothing but numbers under the axis is left out for want of room.
+    for (const std::string_view testo : {"ROS in funzione della frequenza", "ROS", "Frequenza (MHz), scala logaritmica",
+             "Passa-basso C-L-C, valori ideali", "Passa-basso C-L-C, valori della serie E24",
+             "Passa-alto L-C-L, valori ideali", "Passa-alto L-C-L, valori della serie E24", "1", "1.5", "2", "2.5",
+             "3"}) {
+        EXPECT_TRUE(ha(g, testo)) << testo;
+    }
+    const auto numeri = std::count_if(g.scritte.begin(), g.scritte.end(),
+        [](const auto& s) { return s.testo.find_first_not_of("0123456789.e+-") == std::string::npos; });
+    EXPECT_GE(numeri, 5 + 3); // at least f/2, f and 2f under the axis
+}
+
+INSTANTIATE_TEST_SUITE_P(Larghezze, GraficoLargo,
+    testing::Combine(testing::Values("14.2", "9876.54321", "1.23456e-7", "1.2345e200"),
+        testing::Values(200, 280, 300, 320, 360, 390, 480, 639, 640, 800)),
+    [](const testing::TestParamInfo<GraficoLargo::ParamType>& riga) {
+        const std::string f = std::get<0>(riga.param);
+        std::string nome = "f";
+        for (const char c : f) {
+            nome += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+        }
+        return nome + "_" + std::to_string(static_cast<int>(std::get<1>(riga.param))) + "px";
+    });
 
 } // namespace

@@ -52,8 +52,8 @@ TEST(TabellaAnalisi, OgniVoceScrittaConLaVirgola)
     const std::vector<Attesa> attesa{
         {"Valori normalizzati E96",
             {
-                {"L , L1 [µH]", "11,254 → 11,3 (+0,411 %)", "11,254 → 11,3 (+0,411 %)"},
-                {"C , C1 [pF]", "159155 → 158000 (-0,726 %)", "159155 → 158000 (-0,726 %)"},
+                {"L , L1 [µH]", "11,254 → 11,3 (+0,411\u00a0%)", "11,254 → 11,3 (+0,411\u00a0%)"},
+                {"C , C1 [pF]", "159155 → 158000 (-0,726\u00a0%)", "159155 → 158000 (-0,726\u00a0%)"},
             }},
         {"Adattamento a f con i valori normalizzati",
             {
@@ -73,12 +73,13 @@ TEST(TabellaAnalisi, OgniVoceScrittaConLaVirgola)
                 {"Valori ideali", "0 (continua) … 1,3", "0 (continua) … senza limite"},
                 {"Valori normalizzati", "0,7 … senza limite", "1e-07 … 1,234568e+07"},
             }},
-        {"Tolleranza ± 2,5 % di ogni parte",
+        {"Tolleranza ± 2,5\u00a0% di ogni parte",
             {
                 {"ROS peggiore a f", "1,25", "infinito"},
-                {"Con le parti a", "C -2,5 % · L +2,5 % · C nominale", "L1 +2,5 % · C1 +2,5 % · L1 +2,5 %"},
+                {"Con le parti a", "C -2,5\u00a0% · L +2,5\u00a0% · C nominale",
+                    "L1 +2,5\u00a0% · C1 +2,5\u00a0% · L1 +2,5\u00a0%"},
             }},
-        {"Sollecitazioni a 1500 W sul carico, valori ideali",
+        {"Sollecitazioni a 1500\u00a0W sul carico, valori ideali",
             {
                 {"Parti dal generatore al carico", "C · L · C", "L1 · C1 · L1"},
                 {"V efficace [V]", "273,86 · 273,86 · 387,3", "1e+06 · 1 · 0,5"},
@@ -106,9 +107,9 @@ TEST(TabellaAnalisi, SeparatoreDelChiamante)
 {
     const std::vector<SezioneAnalisi> punto = tabellaanalisi(scelta(), ".");
     const std::vector<SezioneAnalisi> arabo = tabellaanalisi(scelta(), "\u066b");
-    EXPECT_EQ(punto[0].righe[0].testi[passabasso], "11.254 → 11.3 (+0.411 %)");
-    EXPECT_EQ(arabo[0].righe[0].testi[passabasso], "11\u066b254 → 11\u066b3 (+0\u066b411 %)");
-    EXPECT_EQ(punto[4].titolo, "Tolleranza ± 2.5 % di ogni parte");
+    EXPECT_EQ(punto[0].righe[0].testi[passabasso], "11.254 → 11.3 (+0.411\u00a0%)");
+    EXPECT_EQ(arabo[0].righe[0].testi[passabasso], "11\u066b254 → 11\u066b3 (+0\u066b411\u00a0%)");
+    EXPECT_EQ(punto[4].titolo, "Tolleranza ± 2.5\u00a0% di ogni parte");
 }
 
 } // namespace

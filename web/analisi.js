@@ -15,6 +15,7 @@ let mostrata = false; // whether the table shows an analysis of these texts
 let indirizzosvg = null;
 let testocopia = "";         // the whole analysis as text, for "Copia"
 let primadellanalisi = null; // where the focus goes back to once it is closed
+let larghezzadisegno = 0;    // the plot box's width the plot on show was drawn for
 
 function elemento(tipo, proprieta = {}, figli = []) {
     const e = document.createElement(tipo);
@@ -73,6 +74,7 @@ function costruisci() {
         elemento("thead", {}, [intestazione]),
     ]);
     const grafico = elemento("figure", { id: "AnalisiGrafico" });
+    const contenuto = elemento("div", { class: "contenuto" }, [tabella, grafico]);
     const scarica = elemento("a", {
         id: "AnalisiScaricaSVG",
         class: "comando",
@@ -85,18 +87,36 @@ function costruisci() {
         elemento("h2", { id: "AnalisiTitolo", testo: "Analisi della rete" }),
         elemento("div", { class: "opzioni" }, [opzioneserie, opzionetolleranza, opzionepotenza]),
         stato,
-        elemento("div", { class: "contenuto" }, [tabella, grafico]),
+        contenuto,
         elemento("div", { class: "comandi" }, [copia, scarica, chiudi]),
     ]);
     document.body.append(finestra);
 
-    pannello = { finestra, serie, tolleranza, potenza, stato, tabella, intestazione, grafico, copia, scarica };
+    pannello = {
+        finestra,
+        serie,
+        tolleranza,
+        potenza,
+        stato,
+        tabella,
+        intestazione,
+        contenuto,
+        grafico,
+        copia,
+        scarica
+    };
     serie.addEventListener("change", aggiorna);
     tolleranza.addEventListener("input", aggiorna);
     potenza.addEventListener("input", aggiorna);
     copia.addEventListener("click", () => navigator.clipboard.writeText(testocopia).catch(() => {}));
     chiudi.addEventListener("click", () => finestra.close());
     finestra.addEventListener("close", () => primadellanalisi?.focus?.({ preventScroll: true }));
+    // A turned phone or a resized window: the plot drawn again for the new width.
+    new ResizeObserver(() => {
+        if (finestra.open && mostrata && contenuto.clientWidth !== larghezzadisegno) {
+            aggiorna();
+        }
+    }).observe(contenuto);
 }
 
 // Writes the texts one after the other into the space the module gives.
@@ -123,9 +143,10 @@ async function caricamodulo() {
     const decodifica = new TextDecoder();
     const leggi = (inizio, lunghezza) => decodifica.decode(new Uint8Array(memory.buffer, inizio, lunghezza));
     // testi: f, RL, Rs, series, tolerance, power, separator. The table comes
-    // from one export; the plot and the clipboard's text from the other, for
-    // the plot's default number of points.
-    return function(testi) {
+    // from one export; the plot, as wide as `larghezza` (pixels), and the
+    // clipboard's text from the other, for the plot's default number of points.
+    const svgetesto = 6; // the plot (2) and the text (4), the JSON left out
+    return function(testi, larghezza) {
         const parti = testi.map((testo) => codifica.encode(testo));
         const tabella = tabellaanalisi(...scrivi(memory, spaziotabella, parti));
         const esito = JSON.parse(leggi(...new Uint32Array(memory.buffer, tabella, 2)));
@@ -133,7 +154,8 @@ async function caricamodulo() {
             return esito;
         }
         const punti = codifica.encode("401");
-        const uscita = analizza(...scrivi(memory, spazioanalisi, [...parti.slice(0, 6), punti, parti[6]]));
+        const uscita =
+            analizza(...scrivi(memory, spazioanalisi, [...parti.slice(0, 6), punti, parti[6]]), svgetesto, larghezza);
         // rifiuto, then the addresses and lengths of the JSON, the SVG, the text and the message.
         const parole = new Uint32Array(memory.buffer, uscita, 9);
         return {...esito, svg: leggi(parole[2], parole[6]), testo: leggi(parole[3], parole[7]) };
@@ -209,8 +231,10 @@ async function aggiorna() {
         return;
     }
     const { serie, tolleranza, potenza } = pannello;
-    const esito = analizza([...campi, serie.value, tolleranza.value, potenza.value, separatore]);
+    const larghezza = pannello.contenuto.clientWidth;
+    const esito = analizza([...campi, serie.value, tolleranza.value, potenza.value, separatore], larghezza);
     if (esito.messaggio === undefined) {
+        larghezzadisegno = larghezza;
         mostra(esito);
     } else if (mostrata) {
         // A refused option leaves the last analysis of the same design on show.

@@ -5,10 +5,13 @@
 // as JSON, the plot as SVG, the text for the clipboard, or the refusal.
 // `quali` asks for some of the three writings only (1 JSON, 2 SVG, 4 the
 // text, summed); 0, or a call that leaves it out, asks for all three.
+// `larghezza` is the width in pixels the page has for the plot: it is drawn
+// that wide, never wider than the window's; 0, or left out, is the window's.
 #include "analizza.h"
 #include "graficoanalisi.h"
 #include "testoanalisi.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -48,7 +51,7 @@ __attribute__((export_name("spazioanalisi"))) char* spazioanalisi(std::uint32_t 
 // Null when the lengths do not fit in the space.
 __attribute__((export_name("analizza"))) const Uscita* analizza(std::uint32_t nf, std::uint32_t nRL, std::uint32_t nRs,
     std::uint32_t nserie, std::uint32_t ntolleranza, std::uint32_t npotenza, std::uint32_t npunti,
-    std::uint32_t nseparatore, std::uint32_t quali)
+    std::uint32_t nseparatore, std::uint32_t quali, std::uint32_t larghezza)
 {
     constexpr std::uint32_t json = 1;
     constexpr std::uint32_t svg = 2;
@@ -82,7 +85,9 @@ __attribute__((export_name("analizza"))) const Uscita* analizza(std::uint32_t nf
             testi[testojson] = quorvin::jsonanalisi(*esito.analisi);
         }
         if ((quali & svg) != 0) {
-            testi[testosvg] = quorvin::scrivisvg(quorvin::graficoanalisi(*esito.analisi));
+            testi[testosvg] = quorvin::scrivisvg(quorvin::graficoanalisi(*esito.analisi,
+                larghezza == 0 ? quorvin::larghezzagrafico
+                               : std::min(static_cast<double>(larghezza), quorvin::larghezzagrafico)));
         }
         if ((quali & copia) != 0) {
             testi[testocopia] = quorvin::testoanalisi(*esito.analisi, parti[7]);

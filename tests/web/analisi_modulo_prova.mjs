@@ -28,15 +28,16 @@ e._initialize?.();
 const codifica = new TextEncoder();
 const decodifica = new TextDecoder();
 
-// The eight texts in, the four texts out, as the page does it.
-function analizza(testi) {
+// The eight texts in, the four texts out, as the page does it; `altri`, what
+// to write and the plot's width, as the page passes them.
+function analizza(testi, ...altri) {
     const parti = testi.map((t) => codifica.encode(t));
     let posto = e.spazioanalisi(parti.reduce((m, p) => m + p.length, 0));
     for (const parte of parti) {
         new Uint8Array(e.memory.buffer, posto, parte.length).set(parte);
         posto += parte.length;
     }
-    const uscita = e.analizza(...parti.map((p) => p.length), 0) >>> 0;
+    const uscita = e.analizza(...parti.map((p) => p.length), ...(altri.length > 0 ? altri : [0])) >>> 0;
     const parole = new Uint32Array(e.memory.buffer, uscita, 9);
     const testo = (k) => decodifica.decode(new Uint8Array(e.memory.buffer, parole[1 + k] >>> 0, parole[5 + k]));
     return [parole[0] === 0 ? "0" : "1", testo(0), testo(1), testo(2), testo(3)];
@@ -148,6 +149,18 @@ for (const programma of nativi) {
             JSON.parse(m[1]);
         }
     });
+}
+// The plot for the page's box: as wide as asked, from the narrowest it can
+// be drawn to the window's width, which it never exceeds.
+const esempio = ["14.2", "50", "300", "E24", "5", "100", "401", "."];
+const finestra = analizza(esempio)[2];
+for (const [chiesta, attesa] of [[100, 280], [280, 280], [320, 320], [361, 361], [639, 639], [640, 640], [5000, 640]]) {
+    const svg = analizza(esempio, 2, chiesta)[2];
+    const larghezza = /<svg [^>]*width="([^"]*)"/.exec(svg)?.[1];
+    if (larghezza !== String(attesa) || (attesa === 640) !== (svg === finestra)) {
+        console.error(`FAIL a plot asked ${chiesta} wide is ${larghezza} wide`);
+        ++errori;
+    }
 }
 if (errori > 0) {
     console.error(`${errori} differences`);

@@ -182,15 +182,15 @@ class Segue(ProvaAnalisi):
         self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω.")
         # L = √(RL·Rs)/(2π f) = 11.2538 µH, C = 2250.79 pF; the nearest E12
         # values on a logarithmic scale are 12 and 2200.
-        self.assertEqual(self.riga(L), ["11.254 → 12 (+6.63 %)"] * 2)
-        self.assertEqual(self.riga(C), ["2250.79 → 2200 (-2.26 %)"] * 2)
+        self.assertEqual(self.riga(L), ["11.254 → 12 (+6.63\u00a0%)"] * 2)
+        self.assertEqual(self.riga(C), ["2250.79 → 2200 (-2.26\u00a0%)"] * 2)
         self.chiudi()
         p.scrivi(["14.2", "50", "300"])
         p.calcola()
         self.clicca("Image2")
         self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 14.2 MHz, RL = 50 Ω, Rs = 300 Ω.")
-        self.assertEqual(self.riga(L), ["1.37271 → 1.5 (+9.27 %)"] * 2)
-        self.assertEqual(self.riga(C), ["91.5137 → 100 (+9.27 %)"] * 2)
+        self.assertEqual(self.riga(L), ["1.37271 → 1.5 (+9.27\u00a0%)"] * 2)
+        self.assertEqual(self.riga(C), ["91.5137 → 100 (+9.27\u00a0%)"] * 2)
 
     def test_un_rifiuto_lascia_l_ultima_rete_azzera_la_toglie(self):
         p = self.pagina
@@ -201,7 +201,7 @@ class Segue(ProvaAnalisi):
         p.chiudimessaggio()
         self.clicca("Image1")
         self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω.")
-        self.assertEqual(self.riga(L), ["11.254 → 12 (+6.63 %)"] * 2)
+        self.assertEqual(self.riga(L), ["11.254 → 12 (+6.63\u00a0%)"] * 2)
         self.chiudi()
         p.id("Command2").click()
         self.clicca("Image1")
@@ -214,10 +214,10 @@ class Segue(ProvaAnalisi):
         self.clicca("Image1")
         # L = 11.2538 µH and C = 2250.79 pF, written out from each series.
         attesi = {
-            "E6": ("11.254 → 10 (-11.1 %)", "2250.79 → 2200 (-2.26 %)"),
-            "E24": ("11.254 → 11 (-2.26 %)", "2250.79 → 2200 (-2.26 %)"),
-            "E48": ("11.254 → 11.5 (+2.19 %)", "2250.79 → 2260 (+0.409 %)"),
-            "E96": ("11.254 → 11.3 (+0.409 %)", "2250.79 → 2260 (+0.409 %)"),
+            "E6": ("11.254 → 10 (-11.1\u00a0%)", "2250.79 → 2200 (-2.26\u00a0%)"),
+            "E24": ("11.254 → 11 (-2.26\u00a0%)", "2250.79 → 2200 (-2.26\u00a0%)"),
+            "E48": ("11.254 → 11.5 (+2.19\u00a0%)", "2250.79 → 2260 (+0.409\u00a0%)"),
+            "E96": ("11.254 → 11.3 (+0.409\u00a0%)", "2250.79 → 2260 (+0.409\u00a0%)"),
         }
         for serie, (l, c) in attesi.items():
             with self.subTest(serie):
@@ -272,7 +272,7 @@ class Tastiera(ProvaAnalisi):
         self.attendiaperta()
         p.premi(Keys.ARROW_DOWN)
         p.attendi(lambda: self.righe()[0] == ["Valori normalizzati E24"])
-        self.assertEqual(self.riga(L), ["11.254 → 11 (-2.26 %)"] * 2)
+        self.assertEqual(self.riga(L), ["11.254 → 11 (-2.26\u00a0%)"] * 2)
 
 
 class Accessibilita(ProvaAnalisi):
@@ -355,7 +355,7 @@ class Copia(ProvaAnalisi):
         )
         campo = p.id("AnalisiPotenza")
         campo.send_keys(Keys.BACKSPACE * 3, "1500")
-        p.attendi(lambda: ["Sollecitazioni a 1500 W sul carico, valori ideali"] in self.righe())
+        p.attendi(lambda: ["Sollecitazioni a 1500\u00a0W sul carico, valori ideali"] in self.righe())
         p.id("AnalisiCopia").click()
         copiato = self.driver.execute_async_script(
             "const fatto = arguments[arguments.length - 1]; navigator.clipboard.readText().then(fatto, e => fatto(null))"
@@ -378,14 +378,14 @@ class LinguaItaliana(ProvaAnalisi):
         p = self.pagina
         p.calcola()
         self.clicca("Image1")
-        self.assertEqual(self.riga(L), ["11,254 → 12 (+6,63 %)"] * 2)
+        self.assertEqual(self.riga(L), ["11,254 → 12 (+6,63\u00a0%)"] * 2)
         self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω.")
 
 
 class Telefono(ProvaAnalisi):
-    """On a phone 320 pixels wide: nothing wider than the screen (the plot,
-    at its own size, pans inside its box), no text under 12 pixels, every
-    control at least 44 pixels for a finger."""
+    """On a phone 320 pixels wide: nothing wider than the screen, no text
+    under 12 pixels, every control at least 44 pixels for a finger; the plot
+    drawn for its box's width, again when the screen turns."""
 
     larghezza, altezza = 320, 640
 
@@ -410,6 +410,58 @@ class Telefono(ProvaAnalisi):
         for nome, larghezza, altezza in misure["bersagli"]:
             with self.subTest(nome):
                 self.assertGreaterEqual(min(larghezza, altezza), 44)
+        # A number keeps its per-cent sign or unit on its line, in the narrow columns too.
+        divisi, coppie = self.driver.execute_script(
+            "let divisi = [], coppie = 0;"
+            " for (const c of document.querySelectorAll('#AnalisiTabella td, #AnalisiTabella th')) {"
+            " const n = c.firstChild; if (!n || n.nodeType !== 3) continue;"
+            " for (const m of n.textContent.matchAll(/[0-9]\\s[%W]/g)) { coppie += 1;"
+            " const r = document.createRange(); r.setStart(n, m.index); r.setEnd(n, m.index + 3);"
+            " const righe = new Set([...r.getClientRects()].map(q => Math.round(q.bottom)));"
+            " if (righe.size > 1) divisi.push(n.textContent); } }"
+            " return [divisi, coppie]"
+        )
+        self.assertEqual(divisi, [])
+        self.assertGreater(coppie, 10)
+
+    def test_il_grafico_entra_nel_suo_riquadro(self):
+        p = self.pagina
+        p.calcola()
+        self.clicca("Image1")
+        try:
+            for larghezza in (320, 360):
+                with self.subTest(larghezza=larghezza):
+                    self.driver.execute_cdp_cmd(
+                        "Emulation.setDeviceMetricsOverride",
+                        {"width": larghezza, "height": 640, "deviceScaleFactor": 1, "mobile": False},
+                    )
+                    # Drawn anew for the box, not scaled.
+                    p.attendi(lambda: self.driver.execute_script(
+                        "const s = document.querySelector('#AnalisiGrafico svg');"
+                        " return Number(s.getAttribute('width')) === s.parentElement.parentElement.clientWidth"
+                    ), 10)
+                    misure = self.driver.execute_script(
+                        "const f = document.getElementById('AnalisiGrafico'); const s = f.querySelector('svg');"
+                        " const r = s.getBoundingClientRect(); const fr = f.getBoundingClientRect();"
+                        " const scala = r.width / s.viewBox.baseVal.width;"
+                        " const testi = [...s.querySelectorAll('text')];"
+                        " return { scorre: f.scrollWidth - f.clientWidth,"
+                        " pagina: document.documentElement.scrollWidth - innerWidth,"
+                        " fuori: [r.left - fr.left, fr.right - r.right, innerWidth - r.right],"
+                        " corpi: Math.min(...testi.map(t => parseFloat(getComputedStyle(t).fontSize) * scala)),"
+                        " tagliati: testi.filter(t => { const q = t.getBoundingClientRect();"
+                        " return q.left < r.left || q.right > r.right || q.top < r.top || q.bottom > r.bottom; })"
+                        ".map(t => t.textContent), numero: testi.length }"
+                    )
+                    self.assertLessEqual(misure["scorre"], 0)
+                    self.assertLessEqual(misure["pagina"], 0)
+                    for margine in misure["fuori"]:
+                        self.assertGreaterEqual(margine, 0)
+                    self.assertGreaterEqual(misure["corpi"], 12)
+                    self.assertGreater(misure["numero"], 15)
+                    self.assertEqual(misure["tagliati"], [])
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 if __name__ == "__main__":

@@ -47,7 +47,13 @@ struct Grafico {
     std::vector<Scritta> scritte;
 };
 
-Grafico graficoanalisi(const Analisi& analisi);
+// The window's and --svg's width; the page asks for its panel's, down to the
+// narrowest a phone's panel leaves.
+inline constexpr double larghezzagrafico = 640;
+inline constexpr double larghezzaminimagrafico = 280;
+
+// A picture of the given width (pixels; narrower is drawn at the narrowest).
+Grafico graficoanalisi(const Analisi& analisi, double larghezza = larghezzagrafico);
 
 // The same plot as a standalone SVG document.
 std::string scrivisvg(const Grafico& grafico);

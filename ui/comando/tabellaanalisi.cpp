@@ -21,6 +21,11 @@ constexpr int cifregamma = 4; // |Γ|, return loss
 constexpr int cifrebanda = 7;
 constexpr int cifreopzione = 5; // tolerance, power, limits, stress
 
+// A no-break space between a number and its per-cent sign or unit: a narrow
+// column breaks the line elsewhere, never "(+2.48" from "%)".
+constexpr const char* percento = "\u00a0%";
+constexpr const char* watt = "\u00a0W";
+
 std::string convirgola(const char* inizio, const char* fine, std::string_view separatore)
 {
     std::string scritto;
@@ -57,7 +62,7 @@ constexpr std::array<const char*, 5> nomiserie{"E6", "E12", "E24", "E48", "E96"}
 std::string valore(const Normalizzato& n, std::string_view s)
 {
     return numero(n.ideale, cifrevalore, s) + " → " + esatto(n.normalizzato, s) + " (" + (n.scarto >= 0 ? "+" : "")
-        + numero(n.scarto, cifrescarto, s) + " %)";
+        + numero(n.scarto, cifrescarto, s) + percento + ")";
 }
 
 std::string banda(const Banda& b, double limite, std::string_view s)
@@ -122,7 +127,7 @@ std::vector<SezioneAnalisi> tabellaanalisi(const Analisi& a, std::string_view s)
     }
 
     const std::string t = numero(a.opzioni.tolleranza, cifreopzione, s);
-    tabella.push_back({"Tolleranza ± " + t + " % di ogni parte",
+    tabella.push_back({"Tolleranza ± " + t + percento + " di ogni parte",
         {
             riga("ROS peggiore a f", [&](std::size_t k) { return numero(forma(k).ROSpeggiore, cifrevalore, s); }),
             riga("Con le parti a",
@@ -131,8 +136,8 @@ std::vector<SezioneAnalisi> tabellaanalisi(const Analisi& a, std::string_view s)
                     for (std::size_t p = 0; p < numeroparti; ++p) {
                         const int segno = forma(k).combinazionepeggiore[p];
                         testo += std::string(p == 0 ? "" : " · ") + nomiparti[k][p]
-                            + (segno < 0        ? " -" + t + " %"
-                                    : segno > 0 ? " +" + t + " %"
+                            + (segno < 0        ? " -" + t + percento
+                                    : segno > 0 ? " +" + t + percento
                                                 : " nominale");
                     }
                     return testo;
@@ -150,7 +155,7 @@ std::vector<SezioneAnalisi> tabellaanalisi(const Analisi& a, std::string_view s)
         };
     };
     tabella.push_back(
-        {"Sollecitazioni a " + numero(a.opzioni.potenza, cifreopzione, s) + " W sul carico, valori ideali",
+        {"Sollecitazioni a " + numero(a.opzioni.potenza, cifreopzione, s) + watt + " sul carico, valori ideali",
             {
                 riga("Parti dal generatore al carico",
                     [](std::size_t k) {
