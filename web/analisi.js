@@ -121,7 +121,11 @@ function costruisci() {
 
 // Writes the texts one after the other into the space the module gives.
 function scrivi(memory, spazio, parti) {
-    let posto = spazio(parti.reduce((n, parte) => n + parte.length, 0));
+    // Addresses are unsigned: above 2 GiB a signed read would write nowhere.
+    let posto = spazio(parti.reduce((n, parte) => n + parte.length, 0)) >>> 0;
+    if (posto === 0) {
+        throw new RangeError("quorvin-analisi.wasm: testi fuori dallo spazio");
+    }
     for (const parte of parti) {
         new Uint8Array(memory.buffer).set(parte, posto);
         posto += parte.length;
@@ -148,14 +152,21 @@ async function caricamodulo() {
     const svgetesto = 6; // the plot (2) and the text (4), the JSON left out
     return function(testi, larghezza) {
         const parti = testi.map((testo) => codifica.encode(testo));
-        const tabella = tabellaanalisi(...scrivi(memory, spaziotabella, parti));
+        const tabella = tabellaanalisi(...scrivi(memory, spaziotabella, parti)) >>> 0;
+        if (tabella === 0) {
+            throw new RangeError("quorvin-analisi.wasm: testi fuori dallo spazio");
+        }
         const esito = JSON.parse(leggi(...new Uint32Array(memory.buffer, tabella, 2)));
         if (esito.messaggio !== undefined) {
             return esito;
         }
         const punti = codifica.encode("401");
         const uscita =
-            analizza(...scrivi(memory, spazioanalisi, [...parti.slice(0, 6), punti, parti[6]]), svgetesto, larghezza);
+            analizza(...scrivi(memory, spazioanalisi, [...parti.slice(0, 6), punti, parti[6]]), svgetesto, larghezza)
+            >>> 0;
+        if (uscita === 0) {
+            throw new RangeError("quorvin-analisi.wasm: testi fuori dallo spazio");
+        }
         // rifiuto, then the addresses and lengths of the JSON, the SVG, the text and the message.
         const parole = new Uint32Array(memory.buffer, uscita, 9);
         return {...esito, svg: leggi(parole[2], parole[6]), testo: leggi(parole[3], parole[7]) };

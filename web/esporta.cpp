@@ -7,6 +7,7 @@
 // refused (operator new traps rather than return it).
 #include "calcola.h"
 #include "codicemessaggio.h"
+#include "limitiingresso.h"
 #include "testorisultati.h"
 
 #include <algorithm>
@@ -19,11 +20,9 @@
 
 namespace {
 
-// A field holds 32767 UTF-16 units, as the window's do, and each is at most
-// three bytes of UTF-8; a decimal separator is one character.
-constexpr std::uint32_t massimocampo = 3 * 32767;
-constexpr std::uint32_t massimoseparatore = 8;
-constexpr std::uint32_t massimospazio = 3 * massimocampo + massimoseparatore;
+using quorvin::massimocampo;
+using quorvin::massimoseparatore;
+constexpr std::uint32_t massimospazio = quorvin::massimospazio(3);
 
 // Eight texts: the six boxes, the message, then the six results as one text
 // for "Copia tutti i risultati", as the window copies them.

@@ -11,6 +11,9 @@
 #include "graficoanalisi.h"
 #include "testoanalisi.h"
 
+#include "limitiingresso.h"
+#include <algorithm>
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -42,13 +45,21 @@ std::uint32_t indirizzo(const char* p)
 
 extern "C" {
 
+// 0 when dimensione is more than the texts can take.
 __attribute__((export_name("spazioanalisi"))) char* spazioanalisi(std::uint32_t dimensione)
 {
+    if (dimensione > quorvin::massimospazio(7)) {
+        ingresso.clear();
+        return nullptr;
+    }
+    // Never a null data(), even for empty texts.
+    ingresso.reserve(std::max<std::uint32_t>(dimensione, 1));
     ingresso.resize(dimensione);
     return ingresso.data();
 }
 
-// Null when the lengths do not fit in the space.
+// Null when a text is longer than a field (or the separator) can hold, or the
+// lengths do not fit in the space.
 __attribute__((export_name("analizza"))) const Uscita* analizza(std::uint32_t nf, std::uint32_t nRL, std::uint32_t nRs,
     std::uint32_t nserie, std::uint32_t ntolleranza, std::uint32_t npotenza, std::uint32_t npunti,
     std::uint32_t nseparatore, std::uint32_t quali, std::uint32_t larghezza)
@@ -64,7 +75,7 @@ __attribute__((export_name("analizza"))) const Uscita* analizza(std::uint32_t nf
     for (const std::uint32_t n : lunghezze) {
         totale += n;
     }
-    if (totale > ingresso.size()) {
+    if (!quorvin::lunghezzeammesse(lunghezze) || totale > ingresso.size()) {
         return nullptr;
     }
     std::array<std::string_view, 8> parti;

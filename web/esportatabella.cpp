@@ -8,6 +8,9 @@
 #include "analizza.h"
 #include "tabellaanalisi.h"
 
+#include "limitiingresso.h"
+
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -76,13 +79,21 @@ void scrivitabella(const quorvin::Analisi& analisi, std::string_view separatore)
 
 extern "C" {
 
+// 0 when dimensione is more than the texts can take.
 __attribute__((export_name("spaziotabella"))) char* spaziotabella(std::uint32_t dimensione)
 {
+    if (dimensione > quorvin::massimospazio(6)) {
+        ingresso.clear();
+        return nullptr;
+    }
+    // Never a null data(), even for empty texts.
+    ingresso.reserve(std::max<std::uint32_t>(dimensione, 1));
     ingresso.resize(dimensione);
     return ingresso.data();
 }
 
-// Null when the seven lengths do not fit in the space.
+// Null when a text is longer than a field (or the separator) can hold, or the
+// seven do not fit in the space.
 __attribute__((export_name("tabellaanalisi"))) const Uscita* tabellaanalisi(std::uint32_t nf, std::uint32_t nRL,
     std::uint32_t nRs, std::uint32_t nserie, std::uint32_t ntolleranza, std::uint32_t npotenza,
     std::uint32_t nseparatore)
@@ -92,7 +103,7 @@ __attribute__((export_name("tabellaanalisi"))) const Uscita* tabellaanalisi(std:
     for (const std::uint32_t n : lunghezze) {
         totale += n;
     }
-    if (totale > ingresso.size()) {
+    if (!quorvin::lunghezzeammesse(lunghezze) || totale > ingresso.size()) {
         return nullptr;
     }
     std::array<std::string_view, 7> testi;

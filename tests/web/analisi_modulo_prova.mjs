@@ -162,6 +162,30 @@ for (const [chiesta, attesa] of [[100, 280], [280, 280], [320, 320], [361, 361],
         ++errori;
     }
 }
+// Any script can call the exports: a space or a text larger than a field can
+// hold is refused (0), never served from address 0, and the module goes on.
+const campo = 3 * 32767;
+const ostili = [
+    ["spazioanalisi oltre i testi", () => e.spazioanalisi(0x7fffffff)],
+    ["spaziotabella oltre i testi", () => e.spaziotabella(0x7fff0000)],
+    ["analizza con un campo oltre", () => (e.spazioanalisi(16), e.analizza(campo + 1, 0, 0, 0, 0, 0, 0, 0, 0))],
+    ["analizza con un separatore oltre", () => (e.spazioanalisi(16), e.analizza(0, 0, 0, 0, 0, 0, 0, 9, 0))],
+    ["tabellaanalisi con un campo oltre", () => (e.spaziotabella(16), e.tabellaanalisi(0, 0, 0, 0, 0, campo + 1, 0))],
+];
+for (const [nome, chiamata] of ostili) {
+    if (chiamata() >>> 0 !== 0) {
+        console.error(`FAIL ${nome}: not refused`);
+        ++errori;
+    }
+}
+if (e.spazioanalisi(0) >>> 0 === 0 || e.spaziotabella(0) >>> 0 === 0) {
+    console.error("FAIL an empty space is at address 0");
+    ++errori;
+}
+if (JSON.stringify(analizza(righe[0])) !== JSON.stringify(modulo[0])) {
+    console.error("FAIL the module changed its answer after the refused calls");
+    ++errori;
+}
 if (errori > 0) {
     console.error(`${errori} differences`);
     process.exit(1);
