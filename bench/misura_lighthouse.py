@@ -18,7 +18,6 @@ import navigatore
 # Headless, and nothing fetched from anywhere but the page's own server.
 BANDIERE = [
     "--headless=new",
-    "--no-sandbox",
     "--disable-gpu",
     "--disable-background-networking",
     "--disable-component-update",
@@ -30,6 +29,9 @@ BANDIERE = [
     "--no-default-browser-check",
     "--metrics-recording-only",
 ]
+# Chromium's sandbox will not start as root; anyone else keeps it.
+if hasattr(os, "geteuid") and os.geteuid() == 0:
+    BANDIERE.append("--no-sandbox")
 
 
 def lighthouse(cli, indirizzo, forma):

@@ -5,6 +5,7 @@ caller puts on PYTHONPATH."""
 
 import base64
 import contextlib
+import os
 import shutil
 import struct
 import tempfile
@@ -37,9 +38,11 @@ def chromium(lingua="en-US", scala=1, larghezza=789, altezza=386):
     profilo = tempfile.mkdtemp(prefix="quorvin-chromium.")
     opzioni = webdriver.ChromeOptions()
     opzioni.binary_location = CHROMIUM
+    # Chromium's sandbox will not start as root; anyone else keeps it.
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        opzioni.add_argument("--no-sandbox")
     for argomento in (
         "--headless=new",
-        "--no-sandbox",
         "--disable-dev-shm-usage",
         "--no-first-run",
         "--no-default-browser-check",
@@ -62,6 +65,9 @@ def chromium(lingua="en-US", scala=1, larghezza=789, altezza=386):
         dentro = driver.execute_script("return [innerWidth, innerHeight]")
         if dentro != [larghezza, altezza]:
             driver.set_window_size(2 * larghezza - dentro[0], 2 * altezza - dentro[1])
+        # A page a person has just opened has the focus; a headless window may
+        # not, and then no :focus rule matches until a key is pressed.
+        driver.execute_cdp_cmd("Emulation.setFocusEmulationEnabled", {"enabled": True})
         yield driver
     finally:
         driver.quit()
