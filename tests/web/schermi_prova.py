@@ -251,7 +251,9 @@ class Copia(ProvaSchermo):
                         navigatore.dito(self.driver)
                     self.scegli(modo, voce)
                     self.assertEqual(self.appunti(), atteso)
-                    # The focus is where it was before the box was pressed.
+                    # The focus is where it was before the box was pressed, once the
+                    # menu's closing (a task of its own) has run.
+                    self.pagina.attendi(lambda: self.pagina.fuoco() == "Command1")
                     self.assertEqual(self.pagina.fuoco(), "Command1")
 
     def test_da_tastiera_senza_selezione_sulla_prima_casella(self):
@@ -263,6 +265,7 @@ class Copia(ProvaSchermo):
         self.assertEqual(self.driver.execute_script("return getSelection().toString()"), INIZIALI[0])
         p.premi(Keys.ESCAPE)
         p.attendi(lambda: self.menu() is None)
+        p.attendi(lambda: p.fuoco() == "Command2")
         self.assertEqual(p.fuoco(), "Command2")
         self.assertEqual(self.appunti(), "prima")
         # In a field, Shift+F10 is the field's own.
