@@ -3,6 +3,8 @@
 
 #include "analizza.h"
 #include "graficoanalisi.h"
+#include "jsonanalisi.h"
+#include "scrivisvg.h"
 #include "testoanalisi.h"
 
 #include <string_view>

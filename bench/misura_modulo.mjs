@@ -18,7 +18,7 @@ if (!percorsomodulo || !nativo || !(Number(passi) > 0)) {
 }
 const byte = readFileSync(percorsomodulo);
 const calcolo = await apri(byte);
-const { casi } = JSON.parse(readFileSync(join(radice, "tests/support/casi.json"), "utf8"));
+const { casi } = JSON.parse(readFileSync(join(radice, "data/casi.json"), "utf8"));
 
 // The table of cases only, as the command meets it in use, not long texts.
 const n = Number(passi);

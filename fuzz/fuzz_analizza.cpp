@@ -6,7 +6,9 @@
 #include "analizza.h"
 #include "calcola.h"
 #include "graficoanalisi.h"
+#include "jsonanalisi.h"
 #include "rifiutonoto.h"
+#include "scrivisvg.h"
 #include "testianalisiattesi.h"
 #include "testoanalisi.h"
 

@@ -5,7 +5,7 @@
 
 # The window's table: each control's place as measured, which the tests check
 # the window against.
-tabellafinestra=$(realpath -m "$(dirname "${BASH_SOURCE[0]}")/../tests/support/disposizione.json")
+tabellafinestra=$(realpath -m "$(dirname "${BASH_SOURCE[0]}")/../data/disposizione.json")
 
 # attendifinestra PID SECONDS: sets `finestra` to the id of the visible window
 # named "Quorvin" once it appears; fails if the program ends first or the

@@ -6,6 +6,7 @@
 #include "disegnagrafico.h"
 #include "graficoanalisi.h"
 #include "mostramessaggio.h"
+#include "scrivisvg.h"
 #include "tabellaanalisi.h"
 #include "testoanalisi.h"
 #include "vistagrafico.h"

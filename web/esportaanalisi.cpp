@@ -9,6 +9,8 @@
 // that wide, never wider than the window's; 0, or left out, is the window's.
 #include "analizza.h"
 #include "graficoanalisi.h"
+#include "jsonanalisi.h"
+#include "scrivisvg.h"
 #include "testoanalisi.h"
 
 #include "limitiingresso.h"

@@ -10,6 +10,8 @@
 //   analizzarighe < casi
 #include "analizza.h"
 #include "graficoanalisi.h"
+#include "jsonanalisi.h"
+#include "scrivisvg.h"
 #include "testoanalisi.h"
 
 #include <array>

@@ -2,13 +2,13 @@
 # window's table, disposizione.json, written out as C++ for the tests of the
 # command and of the window: the WebAssembly build of those tests runs where
 # no file can be read. The JSON stays the one source, read by every runner.
-set(casijson "${CMAKE_CURRENT_LIST_DIR}/casi.json")
-set(disposizionejson "${CMAKE_CURRENT_LIST_DIR}/disposizione.json")
+set(casijson "${PROJECT_SOURCE_DIR}/data/casi.json")
+set(disposizionejson "${PROJECT_SOURCE_DIR}/data/disposizione.json")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${casijson}" "${disposizionejson}")
 file(READ "${casijson}" json)
 
 # Raw literals: the texts go in byte for byte, whatever they hold.
-set(testo "// Written by tests/support/casi.cmake from casi.json.\n")
+set(testo "// Written by tests/support/casi.cmake from data/casi.json.\n")
 string(JSON numerocasi LENGTH "${json}" casi)
 math(EXPR ultimo "${numerocasi} - 1")
 foreach(k RANGE ${ultimo})
@@ -45,7 +45,7 @@ configure_file("${CMAKE_CURRENT_BINARY_DIR}/casi.inc.nuovo" "${CMAKE_CURRENT_BIN
 file(READ "${disposizionejson}" json)
 string(JSON numerocontrolli LENGTH "${json}" controlli)
 math(EXPR ultimo "${numerocontrolli} - 1")
-set(testo "// Written by tests/support/casi.cmake from disposizione.json.\n")
+set(testo "// Written by tests/support/casi.cmake from data/disposizione.json.\n")
 foreach(campo IN ITEMS Text1 Text2 Text3)
     set(trovato "")
     foreach(k RANGE ${ultimo})

@@ -30,7 +30,7 @@ SERIE = ("E6", "E12", "E24", "E48", "E96")
 
 def leggiserie():
     serie = {}
-    for riga in (Path(__file__).parent / "serieiec60063.txt").read_text().splitlines():
+    for riga in (Path(__file__).parent.parent / "dati" / "serieiec60063.txt").read_text().splitlines():
         if riga and not riga.startswith("#"):
             nome, *valori = riga.split()
             serie[nome] = [Fraction(v) for v in valori]

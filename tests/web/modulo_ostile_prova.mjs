@@ -17,7 +17,7 @@ if (!percorsomodulo) {
     process.exit(2);
 }
 const byte = readFileSync(percorsomodulo);
-const { casi } = JSON.parse(readFileSync(join(radice, "tests/support/casi.json"), "utf8"));
+const { casi } = JSON.parse(readFileSync(join(radice, "data/casi.json"), "utf8"));
 
 // Every instance the glue makes, so that a case can reach its exports as any
 // script on the page could reach its own instance.

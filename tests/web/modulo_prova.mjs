@@ -17,7 +17,7 @@ if (!percorsomodulo || !nativo || altro.length > 0) {
 }
 const byte = readFileSync(percorsomodulo);
 const calcolo = await apri(byte);
-const { casi } = JSON.parse(readFileSync(join(radice, "tests/support/casi.json"), "utf8"));
+const { casi } = JSON.parse(readFileSync(join(radice, "data/casi.json"), "utf8"));
 
 // Inputs: the table, the fuzz seeds, and a seeded spread of texts.
 function ingressi() {

@@ -20,7 +20,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 import navigatore
 
 RADICE = pathlib.Path(__file__).resolve().parents[2]
-CASI = json.loads((RADICE / "tests/support/casi.json").read_text(encoding="utf-8"))["casi"]
+CASI = json.loads((RADICE / "data/casi.json").read_text(encoding="utf-8"))["casi"]
 CARTELLA = None  # build/web, from the command line
 
 CASELLE = ["Label3", "Label4", "Label7", "Label11", "Label14", "Label15"]
@@ -31,7 +31,7 @@ AVVISO = next(c["avviso"] for c in CASI if "avviso" in c)
 
 # The window as measured, which the window's tests read too; the version is
 # the build's own.
-DISPOSIZIONE = json.loads((RADICE / "tests/support/disposizione.json").read_text(encoding="utf-8"))
+DISPOSIZIONE = json.loads((RADICE / "data/disposizione.json").read_text(encoding="utf-8"))
 CONTROLLI = {c["nome"]: c for c in DISPOSIZIONE["controlli"]}
 VERSIONE = re.search(r"project\(\s*quorvin\s+VERSION\s+(\S+)", (RADICE / "CMakeLists.txt").read_text()).group(1)
 TESTI = {nome: c["testo"].replace("{versione}", VERSIONE) for nome, c in CONTROLLI.items() if "testo" in c}
@@ -253,7 +253,7 @@ class AvvioScalaDue(Avvio):
 
 
 class Tabella(ProvaPagina):
-    """The cases of tests/support/casi.json, which the window's tests read too."""
+    """The cases of data/casi.json, which the window's tests read too."""
 
     def test_casi(self):
         p = self.pagina

@@ -1,6 +1,8 @@
 #include "analizza.h"
 #include "calcola.h"
 #include "graficoanalisi.h"
+#include "jsonanalisi.h"
+#include "scrivisvg.h"
 #include "testoanalisi.h"
 
 #include "nomeriga.h"

@@ -4,7 +4,7 @@
 # line with status 2 and the usage, and the help and manual page that
 # document it.
 #
-#   tests/analisidariga.sh QUORVIN MANPAGE HELPERS
+#   tests/rigadicomando/analisidariga.sh QUORVIN MANPAGE HELPERS
 set -uo pipefail
 
 [ $# -eq 3 ] || { echo "usage: $0 QUORVIN MANPAGE HELPERS" >&2; exit 2; }

@@ -2,6 +2,7 @@
 #include "finestraanalisi.h"
 #include "graficoanalisi.h"
 #include "provafinestra.h"
+#include "scrivisvg.h"
 #include "testoanalisi.h"
 
 #include <QAccessible>

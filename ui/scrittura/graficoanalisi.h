@@ -55,7 +55,4 @@ inline constexpr double larghezzaminimagrafico = 280;
 // A picture of the given width (pixels; narrower is drawn at the narrowest).
 Grafico graficoanalisi(const Analisi& analisi, double larghezza = larghezzagrafico);
 
-// The same plot as a standalone SVG document.
-std::string scrivisvg(const Grafico& grafico);
-
 } // namespace quorvin

@@ -2,6 +2,8 @@
 
 #include "analizza.h"
 #include "graficoanalisi.h"
+#include "jsonanalisi.h"
+#include "scrivisvg.h"
 #include "testoanalisi.h"
 
 namespace quorvin {

@@ -4,7 +4,7 @@
 # screen, and a focus ring that stands out at start and after every Tab, as
 # photographed.
 #
-#   tests/fuocosottoopenbox.sh QUORVIN HELPERS
+#   tests/finestra/fuocosottoopenbox.sh QUORVIN HELPERS
 set -uo pipefail
 
 [ $# -eq 2 ] || { echo "usage: $0 QUORVIN HELPERS" >&2; exit 2; }

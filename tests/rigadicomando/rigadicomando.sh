@@ -3,7 +3,7 @@
 # line, no display or platform to open the window on, a scale factor that
 # cannot give a window, Qt's own options, and the manual page.
 #
-#   tests/rigadicomando.sh QUORVIN VERSION MANPAGE HELPERS
+#   tests/rigadicomando/rigadicomando.sh QUORVIN VERSION MANPAGE HELPERS
 set -uo pipefail
 
 [ $# -eq 4 ] || { echo "usage: $0 QUORVIN VERSION MANPAGE HELPERS" >&2; exit 2; }

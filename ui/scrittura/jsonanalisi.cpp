@@ -1,4 +1,4 @@
-#include "testoanalisi.h"
+#include "jsonanalisi.h"
 
 #include "rete.h"
 #include "scrivibreve.h"

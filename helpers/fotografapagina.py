@@ -3,7 +3,7 @@ on "Calcola" on its start values (scripts/screenshot-page runs it). Given a
 size in CSS pixels, it photographs the page as a phone of that size shows it,
 after a tap on "Calcola".
 
-    PYTHONPATH=helpers python3 scripts/fotografapagina.py BUILD/web OUTPUT.png [SCALE [WIDTHxHEIGHT]]
+    PYTHONPATH=helpers python3 helpers/fotografapagina.py BUILD/web OUTPUT.png [SCALE [WIDTHxHEIGHT]]
 """
 
 import pathlib

@@ -1,6 +1,7 @@
 #include "analizza.h"
 #include "graficoanalisi.h"
 #include "larghezzeliberation.h"
+#include "scrivisvg.h"
 
 #include <algorithm>
 #include <cctype>

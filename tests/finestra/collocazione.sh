@@ -2,7 +2,7 @@
 # The real program on virtual X screens of several sizes and scales: where
 # its window lands, and that it keeps its size.
 #
-#   tests/collocazione.sh QUORVIN HELPERS
+#   tests/finestra/collocazione.sh QUORVIN HELPERS
 set -uo pipefail
 
 [ $# -eq 2 ] || { echo "usage: $0 QUORVIN HELPERS" >&2; exit 2; }

@@ -11,9 +11,4 @@ namespace quorvin {
 // "Copia"; numbers carry `separatore` as decimal separator.
 std::string testoanalisi(const Analisi& analisi, std::string_view separatore);
 
-// The whole analysis as one JSON document: every figure, the sweep included,
-// numbers in full precision (shortest round trip), an infinite value or a
-// missing band edge as null. The page shows what this says.
-std::string jsonanalisi(const Analisi& analisi);
-
 } // namespace quorvin

@@ -1,4 +1,4 @@
-#include "graficoanalisi.h"
+#include "scrivisvg.h"
 
 #include <charconv>
 #include <cmath>
