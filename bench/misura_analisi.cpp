@@ -48,10 +48,10 @@ BENCHMARK(Analizza)->Unit(benchmark::kMicrosecond);
 
 void AnalisiRete(benchmark::State& stato)
 {
-    OpzioniAnalisi opzioni{};
-    opzioni.punti = static_cast<int>(stato.range(0));
+    const OpzioniAnalisi opzioni{Serie::E12, 5, 100, static_cast<int>(stato.range(0))};
+    const ProgettoPi progetto = progettorete(14.2, 50, 300);
     for (auto _ : stato) {
-        Analisi a = analizzarete(14.2, 50, 300, opzioni);
+        Analisi a = analizzarete(14.2, 50, 300, progetto, opzioni);
         benchmark::DoNotOptimize(a);
     }
 }
@@ -59,7 +59,7 @@ BENCHMARK(AnalisiRete)->Arg(401)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 const Analisi& esempio()
 {
-    static const Analisi a = *analizza("14.2", "50", "300", {}).analisi;
+    static const Analisi a = *analizza("14.2", "50", "300", {"E12", "5", "100", "401"}).analisi;
     return a;
 }
 

@@ -1,5 +1,6 @@
 #include "casellerisultato.h"
 
+#include "catalogo.h"
 #include "copiaappunti.h"
 #include "testorisultati.h"
 
@@ -71,7 +72,9 @@ void CaselleRisultato::menu(QLabel* casella, const QPoint& dove)
     sei->setEnabled(!tuttevuote);
     scelte.addSeparator();
     const auto quale = static_cast<Casella>(std::find(caselle.begin(), caselle.end(), casella) - caselle.begin());
-    scelte.addAction(QStringLiteral("Analizza la rete…"), [this, quale] { analizza(quale); });
+    const std::string_view voce = testifinestraanalisi.analizzarete;
+    scelte.addAction(
+        QString::fromUtf8(voce.data(), static_cast<qsizetype>(voce.size())), [this, quale] { analizza(quale); });
     scelte.exec(dove);
 }
 

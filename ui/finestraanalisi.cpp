@@ -1,6 +1,7 @@
 #include "finestraanalisi.h"
 
 #include "analizza.h"
+#include "catalogo.h"
 #include "chiedifile.h"
 #include "copiaappunti.h"
 #include "disegnagrafico.h"
@@ -52,31 +53,30 @@ QByteArray separatore()
     return QLocale::system().decimalPoint().toUtf8();
 }
 
-constexpr std::array<const char*, 5> nomiserie{"E6", "E12", "E24", "E48", "E96"};
-constexpr int seriepredefinita = 1;
+const TestiFinestraAnalisi& testi = testifinestraanalisi;
 
 // A field of the options with its caption (mnemonic) and unit.
-QLineEdit* campoopzione(QGridLayout* griglia, int colonna, const QString& didascalia, const QString& iniziale,
-    const QString& unita, const QString& nome, const QString& nomeaccessibile)
+QLineEdit* campoopzione(QGridLayout* griglia, int colonna, Opzione opzione, const QString& nome)
 {
-    auto* campo = new QLineEdit(iniziale);
+    const DescrizioneOpzione& d = descrizione(opzione);
+    auto* campo = new QLineEdit(qtesto(d.predefinita));
     campo->setObjectName(nome);
-    campo->setAccessibleName(nomeaccessibile);
+    campo->setAccessibleName(qtesto(d.nomeaccessibile));
     campo->setMaxLength(32);
     campo->setMaximumWidth(campo->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
-    auto* etichetta = new QLabel(didascalia);
+    auto* etichetta = new QLabel(qtesto(d.didascalia));
     etichetta->setBuddy(campo);
     griglia->addWidget(etichetta, 0, colonna);
     griglia->addWidget(campo, 0, colonna + 1);
-    griglia->addWidget(new QLabel(unita), 0, colonna + 2);
+    griglia->addWidget(new QLabel(qtesto(d.unita)), 0, colonna + 2);
     return campo;
 }
 
-QPushButton* pulsante(QHBoxLayout* fila, const QString& testo, const QString& nome, const QString& nomeaccessibile)
+QPushButton* pulsante(QHBoxLayout* fila, std::string_view testo, const QString& nome, std::string_view nomeaccessibile)
 {
-    auto* p = new QPushButton(testo);
+    auto* p = new QPushButton(qtesto(testo));
     p->setObjectName(nome);
-    p->setAccessibleName(nomeaccessibile);
+    p->setAccessibleName(qtesto(nomeaccessibile));
     p->setAutoDefault(false);
     fila->addWidget(p);
     return p;
@@ -92,28 +92,26 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale)
     })
 {
     setObjectName(QStringLiteral("FinestraAnalisi"));
-    setWindowTitle(QStringLiteral("Analisi della rete"));
+    setWindowTitle(qtesto(testi.titolo));
     setAccessibleName(windowTitle());
     setWindowIcon(principale->windowIcon());
 
     auto* opzioni = new QGridLayout;
     serie = new QComboBox;
     serie->setObjectName(QStringLiteral("Serie"));
-    serie->setAccessibleName(QStringLiteral("Serie dei valori normalizzati"));
-    for (const char* nome : nomiserie) {
-        serie->addItem(QString::fromLatin1(nome));
+    serie->setAccessibleName(qtesto(testi.serieaccessibile));
+    for (const std::string_view nome : nomiserie) {
+        serie->addItem(qtesto(nome));
     }
-    serie->setCurrentIndex(seriepredefinita);
-    auto* etichettaserie = new QLabel(QStringLiteral("S&erie"));
+    serie->setCurrentText(qtesto(descrizione(Opzione::serie).predefinita));
+    auto* etichettaserie = new QLabel(qtesto(testi.serie));
     etichettaserie->setBuddy(serie);
     opzioni->addWidget(etichettaserie, 0, 0);
     opzioni->addWidget(serie, 0, 1);
     opzioni->setColumnMinimumWidth(2, 12);
-    tolleranza = campoopzione(opzioni, 3, QStringLiteral("&Tolleranza ±"), QStringLiteral("5"), QStringLiteral("%"),
-        QStringLiteral("Tolleranza"), QStringLiteral("Tolleranza delle parti [%]"));
+    tolleranza = campoopzione(opzioni, 3, Opzione::tolleranza, QStringLiteral("Tolleranza"));
     opzioni->setColumnMinimumWidth(6, 12);
-    potenza = campoopzione(opzioni, 7, QStringLiteral("&Potenza sul carico"), QStringLiteral("100"),
-        QStringLiteral("W"), QStringLiteral("Potenza"), QStringLiteral("Potenza sul carico [W]"));
+    potenza = campoopzione(opzioni, 7, Opzione::potenza, QStringLiteral("Potenza"));
     opzioni->setColumnStretch(10, 1);
 
     stato = new QLabel;
@@ -124,9 +122,9 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale)
 
     tabella = new QTableWidget(0, 1 + numeroforme);
     tabella->setObjectName(QStringLiteral("Tabella"));
-    tabella->setAccessibleName(QStringLiteral("Analisi delle due forme"));
+    tabella->setAccessibleName(qtesto(testi.tabella));
     tabella->setHorizontalHeaderLabels(
-        {QStringLiteral("Voce"), QStringLiteral("Passa basso C-L-C"), QStringLiteral("Passa alto L1-C1-L1")});
+        {qtesto(testi.voce), qtesto(nomiforme[passabasso].nome), qtesto(nomiforme[passaalto].nome)});
     tabella->verticalHeader()->hide();
     tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabella->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -140,18 +138,14 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale)
 
     grafico = new VistaGrafico;
     grafico->setObjectName(QStringLiteral("Grafico"));
-    grafico->setAccessibleName(QStringLiteral("Grafico del ROS in funzione della frequenza"));
+    grafico->setAccessibleName(qtesto(testi.grafico));
 
     auto* comandi = new QHBoxLayout;
-    pulsantecopia = pulsante(
-        comandi, QStringLiteral("&Copia"), QStringLiteral("Copia"), QStringLiteral("Copia l'analisi negli appunti"));
-    pulsantesvg = pulsante(comandi, QStringLiteral("Salva grafico &SVG…"), QStringLiteral("SalvaSVG"),
-        QStringLiteral("Salva il grafico come SVG"));
-    pulsantepng = pulsante(comandi, QStringLiteral("Salva grafico P&NG…"), QStringLiteral("SalvaPNG"),
-        QStringLiteral("Salva il grafico come PNG"));
+    pulsantecopia = pulsante(comandi, testi.copia, QStringLiteral("Copia"), testi.copiaaccessibile);
+    pulsantesvg = pulsante(comandi, testi.salvasvg, QStringLiteral("SalvaSVG"), testi.salvasvgaccessibile);
+    pulsantepng = pulsante(comandi, testi.salvapng, QStringLiteral("SalvaPNG"), testi.salvapngaccessibile);
     comandi->addStretch(1);
-    QPushButton* chiudi
-        = pulsante(comandi, QStringLiteral("C&hiudi"), QStringLiteral("Chiudi"), QStringLiteral("Chiudi l'analisi"));
+    QPushButton* chiudi = pulsante(comandi, testi.chiudi, QStringLiteral("Chiudi"), testi.chiudiaccessibile);
 
     auto* contenuto = new QHBoxLayout;
     contenuto->addWidget(tabella, 0, Qt::AlignTop);
@@ -218,7 +212,7 @@ void FinestraAnalisi::closeEvent(QCloseEvent* evento)
 void FinestraAnalisi::aggiorna()
 {
     if (!campi) {
-        svuota(QStringLiteral("Nessuna rete da analizzare: premi «Calcola» nella finestra principale."));
+        svuota(qtesto(testi.nessunarete));
         return;
     }
     const QByteArray f = campi->f.toUtf8();
@@ -227,11 +221,11 @@ void FinestraAnalisi::aggiorna()
     const QByteArray testoserie = serie->currentText().toUtf8();
     const QByteArray testotolleranza = tolleranza->text().toUtf8();
     const QByteArray testopotenza = potenza->text().toUtf8();
-    TestiOpzioni testi;
-    testi.serie = vista(testoserie);
-    testi.tolleranza = vista(testotolleranza);
-    testi.potenza = vista(testopotenza);
-    const EsitoAnalisi esito = analizza(vista(f), vista(RL), vista(Rs), testi);
+    TestiOpzioni scelte = testipredefiniti();
+    scelte[static_cast<std::size_t>(Opzione::serie)] = vista(testoserie);
+    scelte[static_cast<std::size_t>(Opzione::tolleranza)] = vista(testotolleranza);
+    scelte[static_cast<std::size_t>(Opzione::potenza)] = vista(testopotenza);
+    const EsitoAnalisi esito = analizza(vista(f), vista(RL), vista(Rs), scelte);
     if (!esito.analisi) {
         // A refused option leaves the last analysis of the same design on show.
         if (mostrata) {
@@ -247,10 +241,8 @@ void FinestraAnalisi::aggiorna()
 
 void FinestraAnalisi::mostraanalisi(const Analisi& analisi)
 {
-    stato->setText(QStringLiteral("Rete dell'ultimo «Calcola»: f = %1 MHz, RL = %2 Ω, Rs = %3 Ω.")
-                       .arg(campi->f, campi->RL, campi->Rs));
-
     const QByteArray punto = separatore();
+    stato->setText(QString::fromStdString(testoretemostrata(analisi, vista(punto))));
     const std::vector<SezioneAnalisi> sezioni = tabellaanalisi(analisi, vista(punto));
     int righe = 0;
     for (const SezioneAnalisi& sezione : sezioni) {
@@ -319,8 +311,8 @@ void FinestraAnalisi::salvasvg()
     if (!mostrata) {
         return;
     }
-    const QString percorso = chiedifile(QStringLiteral("Salva il grafico come SVG"), QStringLiteral("analisi.svg"),
-        QStringLiteral("Immagine SVG (*.svg)"));
+    const QString percorso = chiedifile(
+        qtesto(testi.salvasvgaccessibile), QStringLiteral("analisi.svg"), QStringLiteral("Immagine SVG (*.svg)"));
     if (percorso.isEmpty()) {
         return;
     }
@@ -329,7 +321,7 @@ void FinestraAnalisi::salvasvg()
     if (!file.open(QIODevice::WriteOnly)
         || file.write(svg.data(), static_cast<qint64>(svg.size())) != static_cast<qint64>(svg.size())
         || !file.commit()) {
-        mostra(QStringLiteral("Il grafico non è stato salvato: impossibile scrivere «%1».").arg(percorso));
+        mostra(qtesto(testi.nonsalvato).arg(percorso));
     }
 }
 
@@ -338,8 +330,8 @@ void FinestraAnalisi::salvapng()
     if (!mostrata) {
         return;
     }
-    const QString percorso = chiedifile(QStringLiteral("Salva il grafico come PNG"), QStringLiteral("analisi.png"),
-        QStringLiteral("Immagine PNG (*.png)"));
+    const QString percorso = chiedifile(
+        qtesto(testi.salvapngaccessibile), QStringLiteral("analisi.png"), QStringLiteral("Immagine PNG (*.png)"));
     if (percorso.isEmpty()) {
         return;
     }
@@ -355,7 +347,7 @@ void FinestraAnalisi::salvapng()
     }
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "PNG") || !file.commit()) {
-        mostra(QStringLiteral("Il grafico non è stato salvato: impossibile scrivere «%1».").arg(percorso));
+        mostra(qtesto(testi.nonsalvato).arg(percorso));
     }
 }
 

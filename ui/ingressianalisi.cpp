@@ -1,5 +1,7 @@
 #include "ingressianalisi.h"
 
+#include "catalogo.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -16,7 +18,8 @@ IngressiAnalisi::IngressiAnalisi(QWidget* finestraprincipale, const std::array<Q
 {
     for (QWidget* disegno : disegni) {
         disegno->setCursor(Qt::PointingHandCursor);
-        disegno->setToolTip(QStringLiteral("Fai clic per analizzare la rete (F3)"));
+        disegno->setToolTip(QString::fromUtf8(testifinestraanalisi.suggerimento.data(),
+            static_cast<qsizetype>(testifinestraanalisi.suggerimento.size())));
         disegno->installEventFilter(this);
     }
     principale->installEventFilter(this);

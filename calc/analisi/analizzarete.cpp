@@ -61,13 +61,13 @@ void tolleranza(AnalisiForma& a, const Rete& normale, double Rs, double f, doubl
 
 } // namespace
 
-Analisi analizzarete(double f, double RL, double Rs, const OpzioniAnalisi& opzioni)
+Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto, const OpzioniAnalisi& opzioni)
 {
     Analisi a{};
     a.f = f;
     a.RL = RL;
     a.Rs = Rs;
-    a.progetto = progettorete(f, RL, Rs);
+    a.progetto = progetto;
     a.opzioni = opzioni;
     a.L = normalizzato(a.progetto.L, opzioni.serie);
     a.C = normalizzato(a.progetto.C, opzioni.serie);

@@ -48,11 +48,12 @@ struct AnalisiForma {
     std::vector<std::optional<double>> perditanormalizzata;
 };
 
+// The options, as the user chose them (their defaults are the command's).
 struct OpzioniAnalisi {
-    Serie serie = Serie::E12;
-    double tolleranza = 5; // per cent
-    double potenza = 100; // W delivered to the load
-    int punti = 401; // frequencies of the sweep
+    Serie serie;
+    double tolleranza; // per cent
+    double potenza; // W delivered to the load
+    int punti; // frequencies of the sweep
 };
 
 struct Analisi {
@@ -67,8 +68,8 @@ struct Analisi {
     std::array<AnalisiForma, numeroforme> forme;
 };
 
-// The analysis of a design that the window could show, for positive f, RL
-// and Rs (the caller has made the checks of "Calcola" and of the options).
-Analisi analizzarete(double f, double RL, double Rs, const OpzioniAnalisi& opzioni);
+// The analysis of the design that the window shows for positive f, RL and Rs
+// (the caller has made the checks of "Calcola" and of the options).
+Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto, const OpzioniAnalisi& opzioni);
 
 } // namespace quorvin

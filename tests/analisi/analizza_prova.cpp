@@ -39,7 +39,8 @@ TEST_P(RifiutiAnalisi, UnSoloMessaggioENienteAnalisi)
     EXPECT_EQ(e.messaggio, r.messaggio);
 }
 
-const TestiOpzioni normali{};
+// The options as the command line and the controls start.
+const TestiOpzioni normali{"E12", "5", "100", "401"};
 
 TestiOpzioni con(std::string_view serie, std::string_view tolleranza, std::string_view potenza, std::string_view punti)
 {
@@ -84,7 +85,7 @@ TEST(Analizza, RifiutaICampiComeCalcola)
     for (const std::string_view f : {"", "0", "-", "1e", "abc", "1.5.7", "1E400", "1E-400", ".5"}) {
         for (const std::string_view RL : {"100", "0", "-100", "00", "1e-320"}) {
             const quorvin::Esito c = quorvin::calcola(f, RL, "50", ".");
-            const quorvin::EsitoAnalisi a = analizza(f, RL, "50", {});
+            const quorvin::EsitoAnalisi a = analizza(f, RL, "50", normali);
             const bool rifiuto = c.messaggio && c.messaggio->tipo == quorvin::TipoMessaggio::rifiuto;
             if (rifiuto) {
                 EXPECT_EQ(a.messaggio, c.messaggio->testo) << f << " " << RL;
@@ -157,7 +158,7 @@ TEST(Analizza, OgniTipoDiBandaDettoAParoleEInJsonNull)
 TEST(Analizza, ConRLUgualeARsAnalizzaComunqueLaReteEDiceCheNonServe)
 {
     for (const auto& [RL, Rs, uguali] : {std::tuple{"50", "5E1", true}, std::tuple{"50", "50.0001", false}}) {
-        const quorvin::EsitoAnalisi e = analizza("1", RL, Rs, {});
+        const quorvin::EsitoAnalisi e = analizza("1", RL, Rs, normali);
         ASSERT_TRUE(e.analisi);
         const std::string testo = quorvin::testoanalisi(*e.analisi, ".");
         EXPECT_EQ(testo.find("non occorre rete adattatrice") != std::string::npos, uguali);
@@ -171,7 +172,7 @@ TEST(Analizza, ConRLUgualeARsAnalizzaComunqueLaReteEDiceCheNonServe)
 
 TEST(Analizza, IlTestoPortaIlSeparatoreChiesto)
 {
-    const quorvin::EsitoAnalisi e = analizza("1", "100", "50", {});
+    const quorvin::EsitoAnalisi e = analizza("1", "100", "50", normali);
     ASSERT_TRUE(e.analisi);
     const std::string testo = quorvin::testoanalisi(*e.analisi, ",");
     EXPECT_NE(testo.find("L = 11,254 µH, normalizzato 12 µH (+6,63 %)"), std::string::npos) << testo.substr(0, 400);

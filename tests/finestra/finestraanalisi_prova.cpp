@@ -12,8 +12,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -46,6 +49,7 @@ private slots:
     void ordineDelTab();
     void mnemonici_data();
     void mnemonici();
+    void nessunaLetteraDueVolte();
     void soloTastiera();
     void nomiPerLoScreenReader_data();
     void nomiPerLoScreenReader();
@@ -228,7 +232,10 @@ void FinestraAnalisiInUso::segueCalcola()
     // A new design, with the analysis window open all along.
     scrivicampi({QStringLiteral("14.2"), QStringLiteral("50"), QStringLiteral("300")});
     clicca(QStringLiteral("Command1"));
-    QCOMPARE(stato(), QStringLiteral("Rete dell'ultimo «Calcola»: f = 14.2 MHz, RL = 50 Ω, Rs = 300 Ω."));
+    // The design as numbers, with the locale's separator.
+    QCOMPARE(stato(),
+        QStringLiteral("Rete dell'ultimo «Calcola»: f = 14") + separatore()
+            + QStringLiteral("2 MHz, RL = 50 Ω, Rs = 300 Ω."));
     // L = 122.474/(2π·14.2) = 1.37270 µH, above √(1.2·1.5) = 1.342: 1.5;
     // C = 91.514 pF, above √(82·100) = 90.55: 100.
     QCOMPARE(
@@ -344,7 +351,7 @@ void FinestraAnalisiInUso::mnemonici_data()
 {
     QTest::addColumn<char>("lettera");
     QTest::addColumn<QString>("fuoco");
-    QTest::newRow("Alt+E serie") << 'E' << "Serie";
+    QTest::newRow("Alt+S serie") << 'S' << "Serie";
     QTest::newRow("Alt+T tolleranza") << 'T' << "Tolleranza";
     QTest::newRow("Alt+P potenza") << 'P' << "Potenza";
 }
@@ -358,6 +365,30 @@ void FinestraAnalisiInUso::mnemonici()
     aperta->findChild<QWidget*>(QStringLiteral("Chiudi"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(lettera), Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), fuoco);
+}
+
+void FinestraAnalisiInUso::nessunaLetteraDueVolte()
+{
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    QStringList testi;
+    for (const QLabel* l : aperta->findChildren<QLabel*>()) {
+        testi << l->text();
+    }
+    for (const QPushButton* p : aperta->findChildren<QPushButton*>()) {
+        testi << p->text();
+    }
+    QSet<QChar> lettere;
+    int quante = 0;
+    for (const QString& t : testi) {
+        const qsizetype e = t.indexOf(QLatin1Char('&'));
+        if (e >= 0 && e + 1 < t.size() && t[e + 1] != QLatin1Char('&')) {
+            lettere.insert(t[e + 1].toLower());
+            ++quante;
+        }
+    }
+    QVERIFY(quante >= 7);
+    QCOMPARE(lettere.size(), quante);
 }
 
 void FinestraAnalisiInUso::soloTastiera()
@@ -435,8 +466,8 @@ void FinestraAnalisiInUso::nomiPerLoScreenReader()
         QVERIFY(t);
         QCOMPARE(t->columnCount(), 3);
         QVERIFY(t->rowCount() > 10);
-        QCOMPARE(t->columnDescription(1), QStringLiteral("Passa basso C-L-C"));
-        QCOMPARE(t->columnDescription(2), QStringLiteral("Passa alto L1-C1-L1"));
+        QCOMPARE(t->columnDescription(1), QStringLiteral("Passa-basso C-L-C"));
+        QCOMPARE(t->columnDescription(2), QStringLiteral("Passa-alto L1-C1-L1"));
     }
     if (ruolo == QAccessible::Graphic) {
         QVERIFY(iface->text(QAccessible::Description).contains(QStringLiteral("ROS")));
@@ -455,9 +486,7 @@ void FinestraAnalisiInUso::copiaLAnalisi()
     QTest::mouseClick(aperta->findChild<QPushButton*>(QStringLiteral("Copia")), Qt::LeftButton);
 
     // Exactly what the command line prints for the same design and options.
-    TestiOpzioni opzioni;
-    opzioni.serie = "E48";
-    opzioni.potenza = "1500";
+    const TestiOpzioni opzioni{"E48", "5", "1500", "401"};
     const EsitoAnalisi atteso = analizza("7.1", "600", "50", opzioni);
     QVERIFY(atteso.analisi);
     const QByteArray punto = separatore().toUtf8();
@@ -499,7 +528,7 @@ void FinestraAnalisiInUso::salvaIlGrafico()
     QVERIFY2(chiesto.value(2).contains(QStringLiteral("*.") + nome.right(3)), qPrintable(chiesto.value(2)));
     QVERIFY(analizzati.isEmpty());
 
-    const EsitoAnalisi atteso = analizza("1", "100", "50", {});
+    const EsitoAnalisi atteso = analizza("1", "100", "50", {"E12", "5", "100", "401"});
     QVERIFY(atteso.analisi);
     const Grafico g = graficoanalisi(*atteso.analisi);
     QFile file(percorso);

@@ -35,7 +35,7 @@ esegui --analisi 14.2 50 300
 statoatteso text 0
 [ ! -s "$provvisoria/err" ] || fallisci "text: stderr is not empty"
 [ "$(head -n1 "$provvisoria/out")" = "Analisi della rete adattatrice a Pi greco" ] || fallisci "text: first line $(head -n1 "$provvisoria/out")"
-for parole in 'f = 14.2 MHz, RL = 50 Ω, Rs = 300 Ω' 'Passa-basso (C-L-C)' 'Passa-alto (L-C-L)' 'Serie E12' \
+for parole in 'f = 14.2 MHz, RL = 50 Ω, Rs = 300 Ω' 'Passa-basso C-L-C' 'Passa-alto L1-C1-L1' 'Serie E12' \
     'Banda con ROS ≤ 1.5' 'Sollecitazioni con 100 W sul carico'; do
     grep -qF -- "$parole" "$provvisoria/out" || fallisci "text: no \"$parole\""
 done

@@ -73,7 +73,7 @@ TEST(GraficoAnalisi, MostraLeDueFormeIdealiENormalizzateConILimitiEF)
     EXPECT_EQ(colori.size(), 2U);
     // The design frequency, the axis and the legend in words.
     for (const std::string_view testo : {"f = 14.2 MHz", "Frequenza (MHz), scala logaritmica", "ROS", "7.1", "28.4",
-             "Passa-basso C-L-C, valori ideali", "Passa-alto L-C-L, valori della serie E24", "1.5", "2"}) {
+             "Passa-basso C-L-C, valori ideali", "Passa-alto L1-C1-L1, valori della serie E24", "1.5", "2"}) {
         EXPECT_TRUE(ha(g, testo)) << testo;
     }
     EXPECT_NE(g.titolo.find("E24"), std::string::npos);
@@ -193,8 +193,8 @@ TEST_P(GraficoLargo, OgniScrittaEntraLeggibileESenzaSovrapporsi)
     // Nothing but numbers under the axis is left out for want of room.
     for (const std::string_view testo : {"ROS in funzione della frequenza", "ROS", "Frequenza (MHz), scala logaritmica",
              "Passa-basso C-L-C, valori ideali", "Passa-basso C-L-C, valori della serie E24",
-             "Passa-alto L-C-L, valori ideali", "Passa-alto L-C-L, valori della serie E24", "1", "1.5", "2", "2.5",
-             "3"}) {
+             "Passa-alto L1-C1-L1, valori ideali", "Passa-alto L1-C1-L1, valori della serie E24", "1", "1.5", "2",
+             "2.5", "3"}) {
         EXPECT_TRUE(ha(g, testo)) << testo;
     }
     const auto numeri = std::count_if(g.scritte.begin(), g.scritte.end(),

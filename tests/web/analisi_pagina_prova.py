@@ -125,10 +125,10 @@ class Ingressi(ProvaAnalisi):
         # How, the column marked, and where the focus goes back (a click on
         # a drawing leaves it nowhere in particular).
         casi = [
-            ("clic su Image1", lambda: p.id("Image1").click(), ["Passa basso C-L-C"], None),
-            ("clic su Image2", lambda: p.id("Image2").click(), ["Passa alto L1-C1-L1"], None),
-            ("F3 da Calcola", lambda: p.premi(Keys.F3), ["Passa basso C-L-C"], "Command1"),
-            ("F3 da un campo", lambda: (p.id("Text2").click(), p.premi(Keys.F3)), ["Passa basso C-L-C"], "Text2"),
+            ("clic su Image1", lambda: p.id("Image1").click(), ["Passa-basso C-L-C"], None),
+            ("clic su Image2", lambda: p.id("Image2").click(), ["Passa-alto L1-C1-L1"], None),
+            ("F3 da Calcola", lambda: p.premi(Keys.F3), ["Passa-basso C-L-C"], "Command1"),
+            ("F3 da un campo", lambda: (p.id("Text2").click(), p.premi(Keys.F3)), ["Passa-basso C-L-C"], "Text2"),
         ]
         for nome, come, colonna, ritorno in casi:
             with self.subTest(nome):
@@ -308,7 +308,7 @@ class Accessibilita(ProvaAnalisi):
         intestazioni = self.driver.execute_script(
             "return [...document.querySelectorAll('#AnalisiTabella thead th')].map(t => t.scope + ' ' + t.textContent)"
         )
-        self.assertEqual(intestazioni, ["col Voce", "col Passa basso C-L-C", "col Passa alto L1-C1-L1"])
+        self.assertEqual(intestazioni, ["col Voce", "col Passa-basso C-L-C", "col Passa-alto L1-C1-L1"])
 
 
 class Grafico(ProvaAnalisi):

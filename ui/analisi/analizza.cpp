@@ -1,11 +1,11 @@
 #include "analizza.h"
 
-#include "leggi.h"
 #include "messaggi.h"
 #include "progettacampi.h"
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -13,31 +13,30 @@ namespace quorvin {
 
 namespace {
 
-// An option's text as a field's: digits, '.', 'e', 'E' and '-' only, read by
-// the same rule; none for any other text or a number beyond the doubles.
+// An option's text is a number and nothing else: digits, '.', 'e', 'E' and
+// '-' only, all of it read; none for any other text or a number beyond the
+// doubles.
 std::optional<double> numero(std::string_view testo)
 {
     const bool ammesso = !testo.empty() && std::all_of(testo.begin(), testo.end(), [](char c) {
         return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-';
     });
-    return ammesso ? leggi(testo) : std::nullopt;
+    if (!ammesso) {
+        return std::nullopt;
+    }
+    double valore = 0;
+    const auto letto = fast_float::from_chars(testo.data(), testo.data() + testo.size(), valore);
+    if (letto.ec != std::errc() || letto.ptr != testo.data() + testo.size() || !std::isfinite(valore)) {
+        return std::nullopt;
+    }
+    return valore;
 }
 
-std::optional<Serie> serie(std::string_view testo)
+bool entro(const DescrizioneOpzione& d, double v)
 {
-    constexpr std::array<std::pair<std::string_view, Serie>, 5> nomi{{
-        {"E6", Serie::E6},
-        {"E12", Serie::E12},
-        {"E24", Serie::E24},
-        {"E48", Serie::E48},
-        {"E96", Serie::E96},
-    }};
-    for (const auto& [nome, s] : nomi) {
-        if (testo == nome) {
-            return s;
-        }
-    }
-    return std::nullopt;
+    const auto minimo = static_cast<double>(d.minimo);
+    const bool sopra = d.minimoescluso ? v > minimo : v >= minimo;
+    return sopra && v <= static_cast<double>(d.massimo) && (!d.intera || std::floor(v) == v);
 }
 
 EsitoAnalisi rifiuto(std::string_view testo)
@@ -69,35 +68,31 @@ EsitoAnalisi analizza(std::string_view f, std::string_view RL, std::string_view 
     }
     const Campi& c = *letti.campi;
     if (c.f < 0) {
-        return rifiuto(messaggioanalisifrequenza);
+        return rifiuto(messaggiofrequenzapositiva);
     }
     if (c.RL < 0) {
-        return rifiuto(messaggioanalisiresistenze); // Rs has the same sign
+        return rifiuto(messaggioresistenzepositive); // Rs has the same sign
     }
 
-    OpzioniAnalisi o;
-    const std::optional<Serie> s = serie(opzioni.serie);
-    if (!s) {
-        return rifiuto(messaggioserie);
+    OpzioniAnalisi o{};
+    for (const DescrizioneOpzione& d : opzionianalisi) {
+        const std::string_view testo = opzioni[static_cast<std::size_t>(d.opzione)];
+        if (!d.numerica) {
+            const std::optional<Serie> s = serieda(testo);
+            if (!s) {
+                return rifiuto(messaggioopzione(d.opzione));
+            }
+            o.serie = *s;
+            continue;
+        }
+        const std::optional<double> v = numero(testo);
+        if (!v || !entro(d, *v)) {
+            return rifiuto(messaggioopzione(d.opzione));
+        }
+        d.imposta(o, *v);
     }
-    o.serie = *s;
-    const std::optional<double> tolleranza = numero(opzioni.tolleranza);
-    if (!tolleranza || !(*tolleranza >= 0 && *tolleranza <= 50)) {
-        return rifiuto(messaggiotolleranza);
-    }
-    o.tolleranza = *tolleranza + 0.0; // "-0" is 0
-    const std::optional<double> potenza = numero(opzioni.potenza);
-    if (!potenza || !(*potenza > 0 && *potenza <= 1e6)) {
-        return rifiuto(messaggiopotenza);
-    }
-    o.potenza = *potenza;
-    const std::optional<double> punti = numero(opzioni.punti);
-    if (!punti || !(*punti >= 2 && *punti <= 10001) || std::floor(*punti) != *punti) {
-        return rifiuto(messaggiopunti);
-    }
-    o.punti = static_cast<int>(*punti);
 
-    Analisi a = analizzarete(c.f, c.RL, c.Rs, o);
+    Analisi a = analizzarete(c.f, c.RL, c.Rs, c.progetto, o);
     if (!calcolabile(a)) {
         return rifiuto(messaggiofuoriintervallo);
     }

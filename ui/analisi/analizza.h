@@ -1,20 +1,12 @@
 #pragma once
 
 #include "analizzarete.h"
+#include "catalogo.h"
 
 #include <optional>
 #include <string_view>
 
 namespace quorvin {
-
-// The options of the analysis as a user writes them, on the command line or
-// in the analysis window's controls.
-struct TestiOpzioni {
-    std::string_view serie = "E12";
-    std::string_view tolleranza = "5";
-    std::string_view potenza = "100";
-    std::string_view punti = "401";
-};
 
 // Either the analysis, or the one message that refuses it: for the field
 // texts exactly the refusal "Calcola" would show, then one for the options.
@@ -23,6 +15,9 @@ struct EsitoAnalisi {
     std::string_view messaggio; // UTF-8; empty with an analysis
 };
 
-EsitoAnalisi analizza(std::string_view f, std::string_view RL, std::string_view Rs, const TestiOpzioni& opzioni);
+// The three field texts and the options' texts (their defaults unless given),
+// as the user wrote them on the command line or in the analysis' controls.
+EsitoAnalisi analizza(
+    std::string_view f, std::string_view RL, std::string_view Rs, const TestiOpzioni& opzioni = testipredefiniti());
 
 } // namespace quorvin

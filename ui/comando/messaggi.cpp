@@ -28,14 +28,4 @@ const std::string_view avvisocollegamentodiretto
 const std::string_view messaggiofuoriintervallo = "Valore fuori dall'intervallo dei numeri calcolabili.";
 const std::string_view messaggiosegniopposti = "RL e Rs devono avere lo stesso segno.";
 
-const std::string_view messaggioanalisifrequenza = "L'analisi della rete vale soltanto per una frequenza f positiva.";
-const std::string_view messaggioanalisiresistenze
-    = "L'analisi della rete vale soltanto per resistenze RL e Rs positive.";
-const std::string_view messaggioserie = "La serie dei valori normalizzati deve essere E6, E12, E24, E48 oppure E96.";
-const std::string_view messaggiotolleranza = "La tolleranza deve essere un numero fra 0 e 50 (per cento), con il punto "
-                                             "come separatore decimale. Ad es: 5 , 2.5";
-const std::string_view messaggiopotenza = "La potenza deve essere un numero maggiore di 0 e non oltre 1000000 (watt), "
-                                          "con il punto come separatore decimale. Ad es: 100 , 1.5E3";
-const std::string_view messaggiopunti = "I punti della spazzata devono essere un numero intero fra 2 e 10001.";
-
 } // namespace quorvin

@@ -24,15 +24,4 @@ extern const std::string_view messaggiofuoriintervallo;
 // RL and Rs of opposite signs: the square root of a negative product.
 extern const std::string_view messaggiosegniopposti;
 
-// The analysis of the network, beyond the refusals of "Calcola".
-// A design with a negative f, or with negative RL and Rs, has no band,
-// parts or stress that a builder could mean.
-extern const std::string_view messaggioanalisifrequenza;
-extern const std::string_view messaggioanalisiresistenze;
-// Its options, each out of its bounds or not a number.
-extern const std::string_view messaggioserie;
-extern const std::string_view messaggiotolleranza;
-extern const std::string_view messaggiopotenza;
-extern const std::string_view messaggiopunti;
-
 } // namespace quorvin

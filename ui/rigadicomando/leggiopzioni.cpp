@@ -51,7 +51,8 @@ Opzioni leggianalisi(int i, int argc, const char* const* argv)
     for (std::string& campo : o.campi) {
         campo = argv[i++];
     }
-    std::array<bool, 5> date{};
+    std::array<bool, numeroopzioni> date{};
+    bool formatodato = false;
     for (; i < argc; ++i) {
         const std::string_view argomento = argv[i];
         if (argomento == "-h" || argomento == "--help") {
@@ -60,22 +61,17 @@ Opzioni leggianalisi(int i, int argc, const char* const* argv)
         if (argomento == "-v" || argomento == "--version") {
             return richiesta(Richiesta::versione);
         }
-        const std::array<std::pair<std::string_view, std::string*>, 4> convalore{{
-            {"--serie", &o.serie},
-            {"--tolleranza", &o.tolleranza},
-            {"--potenza", &o.potenza},
-            {"--punti", &o.punti},
-        }};
         bool trovata = false;
-        for (std::size_t k = 0; k < convalore.size(); ++k) {
-            if (argomento == convalore[k].first) {
+        for (const DescrizioneOpzione& d : opzionianalisi) {
+            const auto k = static_cast<std::size_t>(d.opzione);
+            if (argomento.size() == d.nome.size() + 2 && argomento.starts_with("--") && argomento.substr(2) == d.nome) {
                 if (date[k]) {
                     return errore("opzione ripetuta: " + std::string(argomento));
                 }
                 if (i + 1 == argc) {
                     return errore("manca il valore dell'opzione " + std::string(argomento));
                 }
-                *convalore[k].second = argv[++i];
+                o.testiopzioni[k] = argv[++i];
                 date[k] = true;
                 trovata = true;
             }
@@ -84,11 +80,13 @@ Opzioni leggianalisi(int i, int argc, const char* const* argv)
             continue;
         }
         if (argomento == "--json" || argomento == "--svg") {
-            if (date[4]) {
-                return errore("--json e --svg si escludono: se ne sceglie uno");
+            const FormatoAnalisi formato = argomento == "--json" ? FormatoAnalisi::json : FormatoAnalisi::svg;
+            if (formatodato) {
+                return errore(formato == o.formato ? "opzione ripetuta: " + std::string(argomento)
+                                                   : "--json e --svg si escludono: se ne sceglie uno");
             }
-            o.formato = argomento == "--json" ? FormatoAnalisi::json : FormatoAnalisi::svg;
-            date[4] = true;
+            o.formato = formato;
+            formatodato = true;
             continue;
         }
         return errore("opzione non riconosciuta con --analisi: " + std::string(argomento));
@@ -97,6 +95,24 @@ Opzioni leggianalisi(int i, int argc, const char* const* argv)
 }
 
 } // namespace
+
+std::array<std::string, numeroopzioni> Opzioni::predefinite()
+{
+    std::array<std::string, numeroopzioni> testi;
+    for (std::size_t k = 0; k < numeroopzioni; ++k) {
+        testi[k] = opzionianalisi[k].predefinita;
+    }
+    return testi;
+}
+
+TestiOpzioni Opzioni::testi() const
+{
+    TestiOpzioni t;
+    for (std::size_t k = 0; k < numeroopzioni; ++k) {
+        t[k] = testiopzioni[k];
+    }
+    return t;
+}
 
 Opzioni leggiopzioni(int argc, const char* const* argv)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogo.h"
+
 #include <array>
 #include <string>
 
@@ -20,19 +22,22 @@ struct Opzioni {
     // With Richiesta::analisi: the three field texts, the option texts as
     // written (their defaults when absent) and the format.
     std::array<std::string, 3> campi;
-    std::string serie = "E12";
-    std::string tolleranza = "5";
-    std::string potenza = "100";
-    std::string punti = "401";
+    std::array<std::string, numeroopzioni> testiopzioni = predefinite();
     FormatoAnalisi formato = FormatoAnalisi::testo;
+
+    // The options' texts as the analysis reads them.
+    TestiOpzioni testi() const;
+
+private:
+    static std::array<std::string, numeroopzioni> predefinite();
 };
 
 // Reads argv[1..argc-1]. Qt's options (-platform, -style, -display...) are
 // let through with their values for QApplication to take; -h/--help and
 // -v/--version win over everything after them. --analisi F RL RS takes the
 // next three arguments whatever they are, then only the analysis' options
-// (--serie, --tolleranza, --potenza, --punti, each with its value, and one
-// of --json and --svg). Anything else is an error.
+// (each --NAME of the catalogue with its value, and one of --json and
+// --svg). Anything else is an error.
 Opzioni leggiopzioni(int argc, const char* const* argv);
 
 } // namespace quorvin

@@ -10,26 +10,32 @@ namespace quorvin {
 
 namespace {
 
-constexpr std::string_view uso = "Uso: quorvin [OPZIONE...]\n"
-                                 "Progetta una rete adattatrice di impedenza a Pi greco senza perdite fra un\n"
-                                 "generatore di resistenza interna Rs e un carico RL alla frequenza f, e ne\n"
-                                 "verifica l'impedenza d'ingresso. I dati si scrivono nella finestra.\n"
-                                 "\n"
-                                 "  -h, --help      mostra questo aiuto ed esce\n"
-                                 "  -v, --version   mostra la versione ed esce\n"
-                                 "\n"
-                                 "Senza finestra: quorvin --analisi F RL RS [OPZIONE...]\n"
-                                 "analizza la rete progettata per f (MHz), RL e Rs (ohm): valori normalizzati,\n"
-                                 "adattamento, banda, tolleranza, sollecitazioni e spazzata da f/2 a 2f.\n"
-                                 "  --serie S       serie dei valori normalizzati: E6, E12, E24, E48, E96 (E12)\n"
-                                 "  --tolleranza T  tolleranza delle parti in per cento, da 0 a 50 (5)\n"
-                                 "  --potenza P     potenza sul carico in watt, oltre 0 e fino a 1000000 (100)\n"
-                                 "  --punti N       frequenze della spazzata, da 2 a 10001 (401)\n"
-                                 "  --json          scrive l'analisi come un documento JSON\n"
-                                 "  --svg           scrive il grafico del ROS come immagine SVG\n"
-                                 "\n"
-                                 "Valgono anche le opzioni comuni di Qt, fra cui -platform NOME, -style NOME\n"
-                                 "e -display SCHERMO. Per il resto, il manuale:\n";
+constexpr std::string_view presentazione
+    = "Uso: quorvin [OPZIONE...]\n"
+      "Progetta una rete adattatrice di impedenza a Pi greco senza perdite fra un\n"
+      "generatore di resistenza interna Rs e un carico RL alla frequenza f, e ne\n"
+      "verifica l'impedenza d'ingresso. I dati si scrivono nella finestra.\n"
+      "\n"
+      "  -h, --help      mostra questo aiuto ed esce\n"
+      "  -v, --version   mostra la versione ed esce\n"
+      "\n"
+      "Senza finestra: quorvin --analisi F RL RS [OPZIONE...]\n"
+      "analizza la rete progettata per f (MHz), RL e Rs (ohm): valori normalizzati,\n"
+      "adattamento, banda, tolleranza, sollecitazioni e spazzata da f/2 a 2f.\n";
+constexpr std::string_view formati = "  --json          scrive l'analisi come un documento JSON\n"
+                                     "  --svg           scrive il grafico del ROS come immagine SVG\n"
+                                     "\n"
+                                     "Valgono anche le opzioni comuni di Qt, fra cui -platform NOME, -style NOME\n"
+                                     "e -display SCHERMO. Per il resto, il manuale:\n";
+
+std::string uso()
+{
+    std::string testo(presentazione);
+    for (const DescrizioneOpzione& d : opzionianalisi) {
+        testo += rigauso(d.opzione) + "\n";
+    }
+    return testo + std::string(formati);
+}
 
 // Plain stdio: the program has no other use for iostreams, whose set-up
 // would cost every start.
@@ -40,7 +46,7 @@ void scrivi(std::FILE* dove, std::string_view testo)
 
 void scriviuso(std::FILE* dove, std::string_view manuale)
 {
-    scrivi(dove, uso);
+    scrivi(dove, uso());
     scrivi(dove, "  ");
     scrivi(dove, manuale);
     scrivi(dove, "\n");
@@ -64,8 +70,7 @@ int scritto(std::FILE* uscita, std::FILE* errori)
 // standard error, as the window would show it.
 int rispondianalisi(const Opzioni& opzioni, std::FILE* uscita, std::FILE* errori)
 {
-    const EsitoAnalisi esito = analizza(opzioni.campi[0], opzioni.campi[1], opzioni.campi[2],
-        {opzioni.serie, opzioni.tolleranza, opzioni.potenza, opzioni.punti});
+    const EsitoAnalisi esito = analizza(opzioni.campi[0], opzioni.campi[1], opzioni.campi[2], opzioni.testi());
     if (!esito.analisi) {
         scrivi(errori, esito.messaggio);
         scrivi(errori, "\n");

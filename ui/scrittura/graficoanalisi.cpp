@@ -1,5 +1,6 @@
 #include "graficoanalisi.h"
 
+#include "catalogo.h"
 #include "scrivicifre.h"
 
 #include <algorithm>
@@ -27,10 +28,7 @@ constexpr unsigned nero = 0x000000;
 constexpr unsigned grigio = 0x6b6b6b;
 constexpr unsigned grigiochiaro = 0xd0d0d0;
 constexpr std::array<unsigned, numeroforme> colori{0x1f4e9e, 0xc2410c};
-constexpr std::array<std::string_view, numeroforme> nomiforme{"Passa-basso C-L-C", "Passa-alto L-C-L"};
-constexpr std::array<std::string_view, 5> nomiserie{"E6", "E12", "E24", "E48", "E96"};
-
-std::string cifre(double x, int quante = 4)
+std::string cifre(double x, int quante = cifreasse)
 {
     return scrivicifre(x, quante);
 }
@@ -120,11 +118,11 @@ Grafico graficoanalisi(const Analisi& analisi, double larghezza)
     const Disposizione d = disponi(larghezza);
     const double sinistra = d.sinistra;
     const double destra = d.destra;
-    const std::string serie(nomiserie[static_cast<std::size_t>(analisi.opzioni.serie)]);
+    const std::string serie(nomeserie(analisi.opzioni.serie));
     Grafico g{d.larghezza, d.altezza, {}, {}, {}};
     g.titolo = "ROS in funzione della frequenza da " + cifre(analisi.f / 2) + " a " + cifre(analisi.f * 2)
         + " MHz, per i valori ideali e per quelli della serie " + serie
-        + ", delle forme passa-basso e passa-alto; f = " + cifre(analisi.f, 6) + " MHz";
+        + ", delle forme passa-basso e passa-alto; f = " + cifre(analisi.f, cifrevalore) + " MHz";
 
     // The grid and the two limits of the bandwidth.
     for (const double t : tacche) {
@@ -157,7 +155,7 @@ Grafico graficoanalisi(const Analisi& analisi, double larghezza)
     // The design frequency.
     const double centro = (sinistra + destra) / 2;
     linea(g, {centro, d.alto}, {centro, d.basso}, grigio, 1, Tratto::pieno);
-    scritta(g, centro, d.alto - 6, "f = " + cifre(analisi.f, 6) + " MHz", Ancora::centro, corpotesto, grigio);
+    scritta(g, centro, d.alto - 6, "f = " + cifre(analisi.f, cifrevalore) + " MHz", Ancora::centro, corpotesto, grigio);
 
     for (std::size_t k = 0; k < numeroforme; ++k) {
         curva(g, d, analisi.forme[k].ROSideale, colori[k], Tratto::pieno);
@@ -180,7 +178,7 @@ Grafico graficoanalisi(const Analisi& analisi, double larghezza)
             const double yb = d.basso + 68 + 22 * static_cast<double>(d.stretta ? 2 * k + riga : riga);
             linea(g, {x, yb - 4}, {x + 30, yb - 4}, colori[k], 2, riga == 0 ? Tratto::pieno : Tratto::tratteggiato);
             scritta(g, x + 38, yb,
-                std::string(nomiforme[k]) + (riga == 0 ? ", valori ideali" : ", valori della serie " + serie),
+                std::string(nomiforme[k].nome) + (riga == 0 ? ", valori ideali" : ", valori della serie " + serie),
                 Ancora::inizio);
         }
     }

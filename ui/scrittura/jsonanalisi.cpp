@@ -1,5 +1,6 @@
 #include "jsonanalisi.h"
 
+#include "catalogo.h"
 #include "rete.h"
 #include "scrivibreve.h"
 
@@ -11,10 +12,6 @@
 namespace quorvin {
 
 namespace {
-
-constexpr std::array<std::string_view, 5> nomiserie{"E6", "E12", "E24", "E48", "E96"};
-constexpr std::array<std::string_view, numeroforme> nomiforme{"passabasso", "passaalto"};
-constexpr std::array<std::string_view, numeroparti> nomiparti{"generatore", "serie", "carico"};
 
 class Scrittore {
 public:
@@ -182,7 +179,7 @@ void forma(Scrittore& s, const AnalisiForma& a, Forma f)
     s.chiave("sollecitazioni");
     s.apri('{');
     for (std::size_t p = 0; p < numeroparti; ++p) {
-        s.chiave(nomiparti[p]);
+        s.chiave(chiaviparti[p]);
         s.apri('{');
         s.chiave("componente");
         s.stringa(induttore(f, static_cast<Parte>(p)) ? "L" : "C");
@@ -216,11 +213,11 @@ std::string jsonanalisi(const Analisi& analisi)
     s.campo("collegamentodiretto", analisi.RL == analisi.Rs);
     s.chiave("opzioni");
     s.apri('{');
-    s.chiave("serie");
-    s.stringa(nomiserie[static_cast<std::size_t>(analisi.opzioni.serie)]);
-    s.campo("tolleranza", analisi.opzioni.tolleranza);
-    s.campo("potenza", analisi.opzioni.potenza);
-    s.campo("punti", analisi.opzioni.punti);
+    s.chiave(descrizione(Opzione::serie).nome);
+    s.stringa(nomeserie(analisi.opzioni.serie));
+    s.campo(descrizione(Opzione::tolleranza).nome, analisi.opzioni.tolleranza);
+    s.campo(descrizione(Opzione::potenza).nome, analisi.opzioni.potenza);
+    s.campo(descrizione(Opzione::punti).nome, analisi.opzioni.punti);
     s.chiudi('}');
     s.chiave("progetto");
     s.apri('{');
@@ -235,7 +232,7 @@ std::string jsonanalisi(const Analisi& analisi)
     s.chiave("forme");
     s.apri('{');
     for (std::size_t k = 0; k < numeroforme; ++k) {
-        s.chiave(nomiforme[k]);
+        s.chiave(nomiforme[k].chiave);
         forma(s, analisi.forme[k], static_cast<Forma>(k));
     }
     s.chiudi('}');

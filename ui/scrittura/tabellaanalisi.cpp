@@ -1,7 +1,8 @@
 #include "tabellaanalisi.h"
 
-#include "scrivibreve.h"
+#include "catalogo.h"
 #include "scrivicifre.h"
+#include "scriviesatto.h"
 
 #include <cmath>
 #include <cstddef>
@@ -13,31 +14,10 @@ namespace quorvin {
 
 namespace {
 
-// With as many significant digits as the whole analysis as text gives each
-// figure, so that the table and a copy of it never disagree.
-constexpr int cifrevalore = 6; // L, C, Zi, SWR
-constexpr int cifrescarto = 3;
-constexpr int cifregamma = 4; // |Γ|, return loss
-constexpr int cifrebanda = 7;
-constexpr int cifreopzione = 5; // tolerance, power, limits, stress
-
 // A no-break space between a number and its per-cent sign or unit: a narrow
 // column breaks the line elsewhere, never "(+2.48" from "%)".
 constexpr const char* percento = "\u00a0%";
 constexpr const char* watt = "\u00a0W";
-
-std::string convirgola(const char* inizio, const char* fine, std::string_view separatore)
-{
-    std::string scritto;
-    for (const char* p = inizio; p != fine; ++p) {
-        if (*p == '.') {
-            scritto += separatore;
-        } else {
-            scritto += *p;
-        }
-    }
-    return scritto;
-}
 
 std::string numero(double valore, int cifre, std::string_view separatore)
 {
@@ -49,20 +29,10 @@ std::string numero(const std::optional<double>& valore, int cifre, std::string_v
     return valore ? numero(*valore, cifre, separatore) : std::string("infinito");
 }
 
-// The shortest text that reads back as the same double: a standard value.
-std::string esatto(double valore, std::string_view separatore)
-{
-    char testo[40];
-    const char* fine = scrivibreve(testo, valore);
-    return convirgola(testo, fine, separatore);
-}
-
-constexpr std::array<const char*, 5> nomiserie{"E6", "E12", "E24", "E48", "E96"};
-
 std::string valore(const Normalizzato& n, std::string_view s)
 {
-    return numero(n.ideale, cifrevalore, s) + " → " + esatto(n.normalizzato, s) + " (" + (n.scarto >= 0 ? "+" : "")
-        + numero(n.scarto, cifrescarto, s) + percento + ")";
+    return numero(n.ideale, cifrevalore, s) + " → " + scriviesatto(n.normalizzato, s) + " ("
+        + (n.scarto >= 0 ? "+" : "") + numero(n.scarto, cifrescarto, s) + percento + ")";
 }
 
 std::string banda(const Banda& b, double limite, std::string_view s)
@@ -70,16 +40,10 @@ std::string banda(const Banda& b, double limite, std::string_view s)
     if (!b.esiste) {
         return "nessuna: ROS a f oltre " + numero(limite, cifreopzione, s);
     }
-    const std::string inferiore = b.inferiore ? numero(*b.inferiore, cifrebanda, s) : "0 (continua)";
-    const std::string superiore = b.superiore ? numero(*b.superiore, cifrebanda, s) : "senza limite";
+    const std::string inferiore = b.inferiore ? numero(*b.inferiore, cifrefrequenza, s) : "0 (continua)";
+    const std::string superiore = b.superiore ? numero(*b.superiore, cifrefrequenza, s) : "senza limite";
     return inferiore + " … " + superiore;
 }
-
-// The parts of each form from the generator to the load, as the drawings name them.
-constexpr std::array<std::array<const char*, numeroparti>, numeroforme> nomiparti{{
-    {"C", "L", "C"},
-    {"L1", "C1", "L1"},
-}};
 
 template <class Scrivi> RigaAnalisi riga(std::string voce, Scrivi scrivi)
 {
@@ -97,7 +61,7 @@ std::vector<SezioneAnalisi> tabellaanalisi(const Analisi& a, std::string_view s)
     std::vector<SezioneAnalisi> tabella;
     const auto forma = [&a](std::size_t k) -> const AnalisiForma& { return a.forme[k]; };
 
-    tabella.push_back({std::string("Valori normalizzati ") + nomiserie[static_cast<std::size_t>(a.opzioni.serie)],
+    tabella.push_back({"Valori normalizzati " + std::string(nomeserie(a.opzioni.serie)),
         {
             riga("L , L1 [µH]", [&](std::size_t) { return valore(a.L, s); }),
             riga("C , C1 [pF]", [&](std::size_t) { return valore(a.C, s); }),
@@ -135,7 +99,7 @@ std::vector<SezioneAnalisi> tabellaanalisi(const Analisi& a, std::string_view s)
                     std::string testo;
                     for (std::size_t p = 0; p < numeroparti; ++p) {
                         const int segno = forma(k).combinazionepeggiore[p];
-                        testo += std::string(p == 0 ? "" : " · ") + nomiparti[k][p]
+                        testo += std::string(p == 0 ? "" : " · ") + std::string(nomiforme[k].simboli[p])
                             + (segno < 0        ? " -" + t + percento
                                     : segno > 0 ? " +" + t + percento
                                                 : " nominale");
@@ -154,17 +118,18 @@ std::vector<SezioneAnalisi> tabellaanalisi(const Analisi& a, std::string_view s)
             return testo;
         };
     };
-    tabella.push_back(
-        {"Sollecitazioni a " + numero(a.opzioni.potenza, cifreopzione, s) + watt + " sul carico, valori ideali",
-            {
-                riga("Parti dal generatore al carico",
-                    [](std::size_t k) {
-                        return std::string(nomiparti[k][0]) + " · " + nomiparti[k][1] + " · " + nomiparti[k][2];
-                    }),
-                riga("V efficace [V]", treparti([](const Sollecitazione& x) { return x.Vefficace; })),
-                riga("V di picco [V]", treparti([](const Sollecitazione& x) { return x.Vpicco; })),
-                riga("I efficace [A]", treparti([](const Sollecitazione& x) { return x.Iefficace; })),
-            }});
+    tabella.push_back({"Sollecitazioni a " + numero(a.opzioni.potenza, cifreopzione, s) + watt
+            + " sul carico, valori ideali",
+        {
+            riga("Parti dal generatore al carico",
+                [](std::size_t k) {
+                    const auto& simboli = nomiforme[k].simboli;
+                    return std::string(simboli[0]) + " · " + std::string(simboli[1]) + " · " + std::string(simboli[2]);
+                }),
+            riga("V efficace [V]", treparti([](const Sollecitazione& x) { return x.Vefficace; })),
+            riga("V di picco [V]", treparti([](const Sollecitazione& x) { return x.Vpicco; })),
+            riga("I efficace [A]", treparti([](const Sollecitazione& x) { return x.Iefficace; })),
+        }});
     return tabella;
 }
 

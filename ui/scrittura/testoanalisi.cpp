@@ -1,7 +1,8 @@
 #include "testoanalisi.h"
 
-#include "scrivibreve.h"
+#include "catalogo.h"
 #include "scrivicifre.h"
+#include "scriviesatto.h"
 
 #include <cmath>
 #include <cstddef>
@@ -10,13 +11,6 @@
 namespace quorvin {
 
 namespace {
-
-constexpr std::array<std::string_view, 5> nomiserie{"E6", "E12", "E24", "E48", "E96"};
-constexpr std::array<std::string_view, numeroforme> titoliforme{"Passa-basso (C-L-C)", "Passa-alto (L-C-L)"};
-constexpr std::array<std::array<std::string_view, numeroparti>, numeroforme> nomiparti{{
-    {"C verso il generatore", "L in serie", "C verso il carico"},
-    {"L verso il generatore", "C in serie", "L verso il carico"},
-}};
 
 class Scrittore {
 public:
@@ -32,12 +26,12 @@ public:
         return *this;
     }
 
-    Scrittore& numero(double x, int cifre = 5)
+    Scrittore& numero(double x, int cifre = cifreopzione)
     {
         testo += std::isfinite(x) ? scrivicifre(x, cifre, separatore_) : "infinito";
         return *this;
     }
-    Scrittore& numero(const std::optional<double>& x, int cifre = 5)
+    Scrittore& numero(const std::optional<double>& x, int cifre = cifreopzione)
     {
         if (!x) {
             testo += "infinito";
@@ -48,15 +42,7 @@ public:
     // The shortest text that reads back as the same double, for the inputs and the standard values.
     Scrittore& esatto(double x)
     {
-        char buffer[40];
-        const char* fine = scrivibreve(buffer, x);
-        for (const char* p = buffer; p != fine; ++p) {
-            if (*p == '.') {
-                testo += separatore_;
-            } else {
-                testo += *p;
-            }
-        }
+        testo += scriviesatto(x, separatore_);
         return *this;
     }
 
@@ -67,16 +53,16 @@ private:
 void adattamento(Scrittore& s, std::string_view come, const Adattamento& a)
 {
     s << "  " << come << ": Zi = ";
-    s.numero(a.Re, 6) << " Ω di parte reale e ";
-    s.numero(a.Im, 6) << " Ω di parte immaginaria, |Γ| = ";
-    s.numero(a.gamma, 4) << ", perdita di ritorno ";
+    s.numero(a.Re, cifrevalore) << " Ω di parte reale e ";
+    s.numero(a.Im, cifrevalore) << " Ω di parte immaginaria, |Γ| = ";
+    s.numero(a.gamma, cifregamma) << ", perdita di ritorno ";
     if (a.perditaritorno) {
-        s.numero(*a.perditaritorno, 4) << " dB";
+        s.numero(*a.perditaritorno, cifregamma) << " dB";
     } else {
         s << "infinita";
     }
     s << ", ROS ";
-    s.numero(a.ROS, 6) << "\n";
+    s.numero(a.ROS, cifrevalore) << "\n";
 }
 
 void banda(Scrittore& s, double limite, std::string_view come, const Banda& b)
@@ -90,13 +76,13 @@ void banda(Scrittore& s, double limite, std::string_view come, const Banda& b)
     }
     if (b.inferiore) {
         s << "da ";
-        s.numero(*b.inferiore, 7) << " MHz";
+        s.numero(*b.inferiore, cifrefrequenza) << " MHz";
     } else {
         s << "fino alla continua";
     }
     if (b.superiore) {
         s << (b.inferiore ? " a " : " in basso, fino a ");
-        s.numero(*b.superiore, 7) << " MHz";
+        s.numero(*b.superiore, cifrefrequenza) << " MHz";
         if (!b.inferiore) {
             s << " in alto";
         }
@@ -114,8 +100,8 @@ std::string_view segno(int k)
 void forma(Scrittore& s, const Analisi& a, std::size_t k)
 {
     const AnalisiForma& f = a.forme[k];
-    const std::string_view serie = nomiserie[static_cast<std::size_t>(a.opzioni.serie)];
-    s << titoliforme[k] << "\n";
+    const std::string_view serie = nomeserie(a.opzioni.serie);
+    s << nomiforme[k].nome << "\n";
     adattamento(s, "Con i valori ideali", f.ideale);
     adattamento(s, "Con i valori normalizzati", f.normalizzato);
     for (std::size_t l = 0; l < limitiROS.size(); ++l) {
@@ -124,10 +110,10 @@ void forma(Scrittore& s, const Analisi& a, std::size_t k)
     }
     s << "  Tolleranza ±";
     s.numero(a.opzioni.tolleranza) << " % sui valori " << serie << ": ROS peggiore a f ";
-    s.numero(f.ROSpeggiore, 6) << ", con ";
+    s.numero(f.ROSpeggiore, cifrevalore) << ", con ";
     for (std::size_t p = 0; p < numeroparti; ++p) {
         const int c = f.combinazionepeggiore[p];
-        s << (p == 0 ? "" : p + 1 == numeroparti ? " e " : ", ") << nomiparti[k][p];
+        s << (p == 0 ? "" : p + 1 == numeroparti ? " e " : ", ") << nomiforme[k].parti[p];
         if (c == 0) {
             s << " nominale";
         } else {
@@ -139,7 +125,7 @@ void forma(Scrittore& s, const Analisi& a, std::size_t k)
     s.numero(a.opzioni.potenza) << " W sul carico (valori ideali, a f):\n";
     for (std::size_t p = 0; p < numeroparti; ++p) {
         const Sollecitazione& z = f.sollecitazioni[p];
-        s << "    " << nomiparti[k][p] << ": ";
+        s << "    " << nomiforme[k].parti[p] << ": ";
         s.numero(z.Vefficace) << " V efficaci, ";
         s.numero(z.Vpicco) << " V di picco, ";
         s.numero(z.Iefficace) << " A efficaci\n";
@@ -149,9 +135,9 @@ void forma(Scrittore& s, const Analisi& a, std::size_t k)
 void normalizzato(Scrittore& s, std::string_view nome, std::string_view unita, const Normalizzato& n)
 {
     s << nome << " = ";
-    s.numero(n.ideale, 6) << " " << unita << ", normalizzato ";
+    s.numero(n.ideale, cifrevalore) << " " << unita << ", normalizzato ";
     s.esatto(n.normalizzato) << " " << unita << " (" << (n.scarto >= 0 ? "+" : "");
-    s.numero(n.scarto, 3) << " %)\n";
+    s.numero(n.scarto, cifrescarto) << " %)\n";
 }
 
 } // namespace
@@ -168,7 +154,7 @@ std::string testoanalisi(const Analisi& a, std::string_view separatore)
     if (a.RL == a.Rs) {
         s << "RL è uguale a Rs: non occorre rete adattatrice; qui si analizza comunque la rete progettata.\n";
     }
-    s << "Serie " << nomiserie[static_cast<std::size_t>(a.opzioni.serie)] << ", tolleranza ±";
+    s << "Serie " << nomeserie(a.opzioni.serie) << ", tolleranza ±";
     s.numero(a.opzioni.tolleranza) << " %, potenza sul carico ";
     s.numero(a.opzioni.potenza) << " W\n\n";
     normalizzato(s, "L", "µH", a.L);
@@ -178,22 +164,28 @@ std::string testoanalisi(const Analisi& a, std::string_view separatore)
         forma(s, a, k);
     }
 
-    s << "\nSpazzata da f/2 a 2f, " << std::to_string(a.frequenze.size())
-      << " punti (ROS e perdita di ritorno in dB; PB passa-basso, PA passa-alto):\n";
-    s << "f (MHz)\tROS PB ideale\tROS PB normalizzato\tROS PA ideale\tROS PA normalizzato"
-         "\tPR PB ideale\tPR PB normalizzato\tPR PA ideale\tPR PA normalizzato\n";
+    const NomiForma& npb = nomiforme[passabasso];
+    const NomiForma& npa = nomiforme[passaalto];
+    s << "\nSpazzata da f/2 a 2f, " << std::to_string(a.frequenze.size()) << " punti (ROS e perdita di ritorno in dB; "
+      << npb.sigla << " " << npb.nome << ", " << npa.sigla << " " << npa.nome << "):\nf (MHz)";
+    for (const std::string_view grandezza : {"ROS", "PR"}) {
+        for (const NomiForma* n : {&npb, &npa}) {
+            s << "\t" << grandezza << " " << n->sigla << " ideale\t" << grandezza << " " << n->sigla << " normalizzato";
+        }
+    }
+    s << "\n";
     const AnalisiForma& pb = a.forme[passabasso];
     const AnalisiForma& pa = a.forme[passaalto];
     for (std::size_t k = 0; k < a.frequenze.size(); ++k) {
-        s.numero(a.frequenze[k], 7) << "\t";
-        s.numero(pb.ROSideale[k], 6) << "\t";
-        s.numero(pb.ROSnormalizzato[k], 6) << "\t";
-        s.numero(pa.ROSideale[k], 6) << "\t";
-        s.numero(pa.ROSnormalizzato[k], 6) << "\t";
-        s.numero(pb.perditaideale[k], 4) << "\t";
-        s.numero(pb.perditanormalizzata[k], 4) << "\t";
-        s.numero(pa.perditaideale[k], 4) << "\t";
-        s.numero(pa.perditanormalizzata[k], 4) << "\n";
+        s.numero(a.frequenze[k], cifrefrequenza) << "\t";
+        s.numero(pb.ROSideale[k], cifrevalore) << "\t";
+        s.numero(pb.ROSnormalizzato[k], cifrevalore) << "\t";
+        s.numero(pa.ROSideale[k], cifrevalore) << "\t";
+        s.numero(pa.ROSnormalizzato[k], cifrevalore) << "\t";
+        s.numero(pb.perditaideale[k], cifregamma) << "\t";
+        s.numero(pb.perditanormalizzata[k], cifregamma) << "\t";
+        s.numero(pa.perditaideale[k], cifregamma) << "\t";
+        s.numero(pa.perditanormalizzata[k], cifregamma) << "\n";
     }
     return std::move(s.testo);
 }

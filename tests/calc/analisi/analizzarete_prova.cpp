@@ -54,10 +54,8 @@ protected:
     {
         std::vector<Analisi> a;
         for (const Serie s : tutte) {
-            OpzioniAnalisi o;
-            o.serie = s;
-            o.punti = 41;
-            a.push_back(analizzarete(GetParam().f, GetParam().RL, GetParam().Rs, o));
+            const Progetto& p = GetParam();
+            a.push_back(analizzarete(p.f, p.RL, p.Rs, quorvin::progettorete(p.f, p.RL, p.Rs), {s, 5, 100, 41}));
         }
         return a;
     }
@@ -172,10 +170,8 @@ TEST_P(AnalisiDiProgetti, LeBandeHannoIBordiAlLimiteELaMinoreStaNellaMaggiore)
 TEST_P(AnalisiDiProgetti, SenzaTolleranzaIlPeggioreEIlNominale)
 {
     const Progetto& p = GetParam();
-    OpzioniAnalisi o;
-    o.tolleranza = 0;
-    o.punti = 2;
-    const Analisi a = analizzarete(p.f, p.RL, p.Rs, o);
+    const OpzioniAnalisi o{Serie::E12, 0, 100, 2};
+    const Analisi a = analizzarete(p.f, p.RL, p.Rs, quorvin::progettorete(p.f, p.RL, p.Rs), o);
     for (const quorvin::AnalisiForma& forma : a.forme) {
         EXPECT_EQ(forma.ROSpeggiore, forma.normalizzato.ROS);
         EXPECT_EQ(forma.combinazionepeggiore, (std::array<int, 3>{0, 0, 0}));

@@ -1,0 +1,172 @@
+#include "catalogo.h"
+
+#include "scriviesatto.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace quorvin {
+
+namespace {
+
+void impostatolleranza(OpzioniAnalisi& o, double v)
+{
+    o.tolleranza = v + 0.0; // "-0" is 0
+}
+void impostapotenza(OpzioniAnalisi& o, double v)
+{
+    o.potenza = v;
+}
+void impostapunti(OpzioniAnalisi& o, double v)
+{
+    o.punti = static_cast<int>(v);
+}
+
+std::string intero(long long n)
+{
+    char cifre[24];
+    return {cifre, std::to_chars(cifre, cifre + sizeof cifre, n).ptr};
+}
+
+// "fra 0 e 50", "maggiore di 0 e non oltre 1000000".
+std::string limiti(const DescrizioneOpzione& d)
+{
+    return d.minimoescluso ? "maggiore di " + intero(d.minimo) + " e non oltre " + intero(d.massimo)
+                           : "fra " + intero(d.minimo) + " e " + intero(d.massimo);
+}
+
+std::string elencoserie(std::string_view ultimaseparazione)
+{
+    std::string elenco;
+    for (std::size_t k = 0; k < nomiserie.size(); ++k) {
+        elenco += k == 0 ? "" : k + 1 == nomiserie.size() ? ultimaseparazione : ", ";
+        elenco += nomiserie[k];
+    }
+    return elenco;
+}
+
+std::string scrivimessaggio(const DescrizioneOpzione& d)
+{
+    if (!d.numerica) {
+        return std::string(d.soggetto) + " " + elencoserie(" oppure ") + ".";
+    }
+    if (d.intera) {
+        return std::string(d.soggetto) + " un numero intero " + limiti(d) + ".";
+    }
+    return std::string(d.soggetto) + " un numero " + limiti(d) + " (" + std::string(d.unitaparola)
+        + "), con il punto come separatore decimale. Ad es: " + std::string(d.esempi);
+}
+
+} // namespace
+
+const std::array<DescrizioneOpzione, numeroopzioni> opzionianalisi{{
+    {Opzione::serie, "serie", "E12", "S", "serie dei valori normalizzati", false, 0, false, 0, false,
+        "La serie dei valori normalizzati deve essere", "", "", "&Serie", "", "Serie dei valori normalizzati", nullptr},
+    {Opzione::tolleranza, "tolleranza", "5", "T", "tolleranza delle parti in per cento", true, 0, false, 50, false,
+        "La tolleranza deve essere", "per cento", "5 , 2.5", "&Tolleranza ±", "%", "Tolleranza delle parti [%]",
+        impostatolleranza},
+    {Opzione::potenza, "potenza", "100", "P", "potenza sul carico in watt", true, 0, true, 1000000, false,
+        "La potenza deve essere", "watt", "100 , 1.5E3", "&Potenza sul carico", "W", "Potenza sul carico [W]",
+        impostapotenza},
+    {Opzione::punti, "punti", "401", "N", "frequenze della spazzata", true, 2, false, 10001, true,
+        "I punti della spazzata devono essere", "", "", "", "", "", impostapunti},
+}};
+
+const DescrizioneOpzione& descrizione(Opzione opzione)
+{
+    return opzionianalisi[static_cast<std::size_t>(opzione)];
+}
+
+std::optional<Serie> serieda(std::string_view nome)
+{
+    for (std::size_t k = 0; k < nomiserie.size(); ++k) {
+        if (nomiserie[k] == nome) {
+            return static_cast<Serie>(k);
+        }
+    }
+    return std::nullopt;
+}
+
+TestiOpzioni testipredefiniti()
+{
+    TestiOpzioni testi;
+    for (std::size_t k = 0; k < numeroopzioni; ++k) {
+        testi[k] = opzionianalisi[k].predefinita;
+    }
+    return testi;
+}
+
+const std::string& messaggioopzione(Opzione opzione)
+{
+    // Written once, on first use, and kept for the program's life.
+    static const std::array<std::string, numeroopzioni> messaggi = [] {
+        std::array<std::string, numeroopzioni> m;
+        for (std::size_t k = 0; k < numeroopzioni; ++k) {
+            m[k] = scrivimessaggio(opzionianalisi[k]);
+        }
+        return m;
+    }();
+    return messaggi[static_cast<std::size_t>(opzione)];
+}
+
+std::string intervallo(Opzione opzione)
+{
+    const DescrizioneOpzione& d = descrizione(opzione);
+    const std::string predefinita = " (" + std::string(d.predefinita) + ")";
+    if (!d.numerica) {
+        return elencoserie(", ") + predefinita;
+    }
+    return (d.minimoescluso ? "oltre " + intero(d.minimo) + " e fino a " : "da " + intero(d.minimo) + " a ")
+        + intero(d.massimo) + predefinita;
+}
+
+std::string rigauso(Opzione opzione)
+{
+    const DescrizioneOpzione& d = descrizione(opzione);
+    std::string riga = "  --" + std::string(d.nome) + " " + std::string(d.segnaposto);
+    riga.resize(std::max<std::size_t>(riga.size() + 1, 18), ' ');
+    return riga + std::string(d.descrizione) + (d.numerica ? ", " : ": ") + intervallo(opzione);
+}
+
+const std::string_view messaggiofrequenzapositiva = "L'analisi della rete vale soltanto per una frequenza f positiva.";
+const std::string_view messaggioresistenzepositive
+    = "L'analisi della rete vale soltanto per resistenze RL e Rs positive.";
+
+const std::array<NomiForma, numeroforme> nomiforme{{
+    {"passabasso", "Passa-basso C-L-C", "PB", {"C", "L", "C"},
+        {"C verso il generatore", "L in serie", "C verso il carico"}},
+    {"passaalto", "Passa-alto L1-C1-L1", "PA", {"L1", "C1", "L1"},
+        {"L1 verso il generatore", "C1 in serie", "L1 verso il carico"}},
+}};
+
+const std::array<std::string_view, numeroparti> chiaviparti{"generatore", "serie", "carico"};
+
+const TestiFinestraAnalisi testifinestraanalisi{
+    "Analisi della rete",
+    "Nessuna rete da analizzare: premi «Calcola» nella finestra principale.",
+    "&Serie",
+    "Serie dei valori normalizzati",
+    "Analisi delle due forme",
+    "Voce",
+    "Grafico del ROS in funzione della frequenza",
+    "&Copia",
+    "Copia l'analisi negli appunti",
+    "Salva grafico S&VG…",
+    "Salva il grafico come SVG",
+    "Salva grafico P&NG…",
+    "Salva il grafico come PNG",
+    "C&hiudi",
+    "Chiudi l'analisi",
+    "Scarica il grafico SVG",
+    "Fai clic per analizzare la rete (F3)",
+    "Analizza la rete…",
+    "Il grafico non è stato salvato: impossibile scrivere «%1».",
+};
+
+std::string testoretemostrata(const Analisi& a, std::string_view separatore)
+{
+    return "Rete dell'ultimo «Calcola»: f = " + scriviesatto(a.f, separatore)
+        + " MHz, RL = " + scriviesatto(a.RL, separatore) + " Ω, Rs = " + scriviesatto(a.Rs, separatore) + " Ω.";
+}
+
+} // namespace quorvin

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "analizzarete.h"
+#include "forma.h"
+#include "serie.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvin {
+
+// What the analysis knows besides its arithmetic, said once: the series, the
+// options with their defaults and bounds, the names of the forms and of
+// their parts, the digits each figure is written with and the texts that the
+// window, the page and the command line share. Every front end and writer
+// reads them from here; the page gets them from a list generated from here.
+
+// The series, in the order every control lists them.
+inline constexpr std::array<std::string_view, 5> nomiserie{"E6", "E12", "E24", "E48", "E96"};
+constexpr std::string_view nomeserie(Serie serie)
+{
+    return nomiserie[static_cast<std::size_t>(serie)];
+}
+std::optional<Serie> serieda(std::string_view nome);
+
+// The options of the analysis, in the order the command line's help and the
+// controls list them.
+enum class Opzione { serie, tolleranza, potenza, punti };
+inline constexpr std::size_t numeroopzioni = 4;
+
+struct DescrizioneOpzione {
+    Opzione opzione;
+    std::string_view nome; // --nome on the command line, the JSON key, the page's control
+    std::string_view predefinita; // the text a control starts with, and the command line's default
+    std::string_view segnaposto; // its value in the usage: --nome SEGNAPOSTO
+    std::string_view descrizione; // what it is, for the usage and the manual
+    // A number's bounds (integers), the lower one excluded or not; none for the series.
+    bool numerica;
+    long long minimo;
+    bool minimoescluso;
+    long long massimo;
+    bool intera;
+    // The messages' subject and unit: "La tolleranza deve essere un numero fra 0 e 50 (per cento)".
+    std::string_view soggetto;
+    std::string_view unitaparola;
+    std::string_view esempi;
+    // In the window and on the page: the caption with its mnemonic after '&', the unit beside the control, and
+    // what a screen reader says of it; empty for an option the window does not offer.
+    std::string_view didascalia;
+    std::string_view unita;
+    std::string_view nomeaccessibile;
+    // Sets the value read into the analysis' options.
+    void (*imposta)(OpzioniAnalisi& opzioni, double valore);
+};
+
+extern const std::array<DescrizioneOpzione, numeroopzioni> opzionianalisi;
+const DescrizioneOpzione& descrizione(Opzione opzione);
+
+// The option texts as a user writes them, one an option, in the order above.
+using TestiOpzioni = std::array<std::string_view, numeroopzioni>;
+TestiOpzioni testipredefiniti();
+
+// The message that refuses an option's text; the usage's line of an option
+// ("  --tolleranza T  tolleranza delle parti in per cento, da 0 a 50 (5)");
+// its range in words ("da 0 a 50 (5)").
+const std::string& messaggioopzione(Opzione opzione);
+std::string rigauso(Opzione opzione);
+std::string intervallo(Opzione opzione);
+
+// A design the analysis does not take, beyond the refusals of "Calcola": a
+// negative f, or negative RL and Rs, have no band, parts or stress that a
+// builder could mean.
+extern const std::string_view messaggiofrequenzapositiva;
+extern const std::string_view messaggioresistenzepositive;
+
+// The two forms as every view names them, with their parts from the
+// generator to the load.
+struct NomiForma {
+    std::string_view chiave; // the JSON key
+    std::string_view nome; // the name every view gives it
+    std::string_view sigla; // in the sweep's columns
+    std::array<std::string_view, numeroparti> simboli; // as the drawings mark the parts
+    std::array<std::string_view, numeroparti> parti; // each part in words
+};
+extern const std::array<NomiForma, numeroforme> nomiforme;
+// The three places of a part, as JSON keys.
+extern const std::array<std::string_view, numeroparti> chiaviparti;
+
+// The significant digits of each kind of figure, in the text, the table and
+// the plot alike.
+inline constexpr int cifrevalore = 6; // L, C, Zi, SWR
+inline constexpr int cifrescarto = 3; // a standard value's deviation
+inline constexpr int cifregamma = 4; // |Γ|, return loss
+inline constexpr int cifrefrequenza = 7; // band edges, the sweep's frequencies
+inline constexpr int cifreopzione = 5; // tolerance, power, SWR limits, stress
+inline constexpr int cifreasse = 4; // the plot's axes
+
+// The analysis' window and the page's dialog: one text each. A caption
+// carries its mnemonic after '&' (the page shows it without).
+struct TestiFinestraAnalisi {
+    std::string_view titolo;
+    std::string_view nessunarete; // nothing calculated yet, or cleared
+    std::string_view serie;
+    std::string_view serieaccessibile;
+    std::string_view tabella; // the table's caption, for a screen reader
+    std::string_view voce; // the first column's header
+    std::string_view grafico; // the plot, for a screen reader
+    std::string_view copia;
+    std::string_view copiaaccessibile;
+    std::string_view salvasvg;
+    std::string_view salvasvgaccessibile;
+    std::string_view salvapng;
+    std::string_view salvapngaccessibile;
+    std::string_view chiudi;
+    std::string_view chiudiaccessibile;
+    std::string_view scaricasvg; // the page's download of the plot
+    std::string_view suggerimento; // over the drawings of the main window
+    std::string_view analizzarete; // the result boxes' menu entry
+    std::string_view nonsalvato; // a save that failed: %1 is the path
+};
+extern const TestiFinestraAnalisi testifinestraanalisi;
+
+// What the status line says of the design on show: its f, RL and Rs as
+// numbers, with `separatore` as decimal separator.
+std::string testoretemostrata(const Analisi& analisi, std::string_view separatore);
+
+} // namespace quorvin
