@@ -1,5 +1,7 @@
 // Figures only: microseconds per analysis of a network (401 points) through
-// the WebAssembly module under Node, alone and with each of its writings.
+// the WebAssembly module under Node, as the page asks for it: one call for
+// the status line, the table, the plot and the text, and the plot alone drawn
+// again for a box of another width.
 //
 //   node bench/misura_analisi_modulo.mjs MODULE.wasm PASSES
 import {readFileSync} from "node:fs";
@@ -23,30 +25,28 @@ const progetti = [
     ["21", "70", "50"],
 ];
 const codificati = progetti.map((p) => [...p, "E12", "5", "100", "401", "."].map((t) => Buffer.from(t, "utf8")));
-// `quali` as the export takes it: 8 none of the writings, 0 all three.
-const analizza = (parti, quali) => {
-    let posto = e.spazioanalisi(parti.reduce((m, p) => m + p.length, 0));
+const analizza = (parti) => {
+    let posto = e.spazio(parti.reduce((m, p) => m + p.length, 0)) >>> 0;
     for (const parte of parti) {
         new Uint8Array(e.memory.buffer, posto, parte.length).set(parte);
         posto += parte.length;
     }
-    e.analizza(...parti.map((p) => p.length), quali);
+    new Uint32Array(e.memory.buffer, e.lunghezze() >>> 0, parti.length).set(parti.map((p) => p.length));
+    e.analizza(640);
 };
 
 const n = Number(passi);
 const intestazione = `WebAssembly under Node ${process.versions.node} (V8 ${process.versions.v8})`;
 console.log(`${intestazione}, ${progetti.length} designs x ${n}, 401 points:`);
 const modi = [
-    [8, "the analysis alone"],
-    [1, "with its JSON"],
-    [3, "with its JSON and SVG"],
-    [0, "with its JSON, SVG and text"],
+    [(p) => analizza(p), "the analysis with its table, plot and text"],
+    [(p) => (analizza(p), e.grafico(360)), "the same, then its plot drawn again"],
 ];
-for (const [quali, cosa] of modi) {
-    codificati.forEach((p) => analizza(p, quali));
+for (const [chiama, cosa] of modi) {
+    codificati.forEach(chiama);
     const inizio = process.hrtime.bigint();
     for (let k = 0; k < n; ++k) {
-        codificati.forEach((p) => analizza(p, quali));
+        codificati.forEach(chiama);
     }
     const ns = Number(process.hrtime.bigint() - inizio) / (n * progetti.length);
     console.log(`  ${cosa}: ${(ns / 1000).toFixed(1)} µs per analysis`);

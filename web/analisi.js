@@ -1,14 +1,17 @@
 // "Analisi della rete" on the page: a dialog built on its first opening, which
-// loads the analysis' own module, quorvin-analisi.wasm, then. Every text and
-// the plot come from the module (tabellaanalisi, by the same rules as the
-// window's); the handlers only pass texts in and show what comes back.
+// loads the analysis' own module, quorvin-analisi.wasm, then. Its controls and
+// texts come from the analysis' catalogue (catalogo.js, written at build time),
+// the table, the plot and the text to copy from one call of the module; the
+// handlers only pass texts in and show what comes back.
+import {catalogo} from "./catalogo.js";
+import {collega, istanzia, leggitesto, scrivitesti} from "./collega.js";
 
-const nomiserie = ["E6", "E12", "E24", "E48", "E96"];
-const nessunarete = "Nessuna rete da analizzare: premi «Calcola» nella finestra principale.";
-const intestazioni = ["Voce", "Passa basso C-L-C", "Passa alto L1-C1-L1"];
+const nome = "quorvin-analisi.wasm";
+const { testi } = catalogo;
 
 let pannello = null; // the dialog's parts, once built
-let modulo = null;   // the promise of the module's analysis
+let modulo = null;   // the promise of the module's call
+let fallito = false; // whether the last load failed: the next one asks past the HTTP cache
 let campi = null;    // the field texts of the last "Calcola" that wrote the results
 let separatore = ".";
 let mostrata = false; // whether the table shows an analysis of these texts
@@ -19,58 +22,51 @@ let larghezzadisegno = 0;    // the plot box's width the plot on show was drawn 
 
 function elemento(tipo, proprieta = {}, figli = []) {
     const e = document.createElement(tipo);
-    for (const [nome, valore] of Object.entries(proprieta)) {
-        if (nome === "testo") {
+    for (const [chiave, valore] of Object.entries(proprieta)) {
+        if (chiave === "testo") {
             e.textContent = valore;
         } else {
-            e.setAttribute(nome, valore);
+            e.setAttribute(chiave, valore);
         }
     }
     e.append(...figli);
     return e;
 }
 
-function campoopzione(id, didascalia, valore, unita) {
-    const campo = elemento("input", {
-        id,
-        type: "text",
-        value: valore,
-        inputmode: "decimal",
-        maxlength: "32",
-        autocomplete: "off",
-        spellcheck: "false",
-        "aria-describedby": `${id}Unita`,
-    });
-    return elemento("span", { class: "opzione" }, [
-        elemento("label", { "for": id, testo: didascalia }),
-        campo,
-        elemento("span", { id: `${id}Unita`, testo: unita }),
-    ]);
+// The control of one option of the catalogue, with its caption and unit.
+function controllo(opzione) {
+    const { controllo: id, didascalia, predefinita, unita } = opzione;
+    const campo = opzione.numerica ?
+        elemento("input", {
+            id,
+            type: "text",
+            value: predefinita,
+            inputmode: "decimal",
+            maxlength: "32",
+            autocomplete: "off",
+            spellcheck: "false",
+            ...(unita ? { "aria-describedby": `${id}Unita` } : {}),
+        }) :
+        elemento("select", { id }, catalogo.serie.map((s) => elemento("option", { value: s, testo: s })));
+    campo.value = predefinita;
+    const parti = [elemento("label", { "for": id, testo: didascalia }), campo];
+    if (unita) {
+        parti.push(elemento("span", { id: `${id}Unita`, testo: unita }));
+    }
+    return { campo, riquadro: elemento("span", { class: "opzione" }, parti) };
 }
 
 function costruisci() {
-    const serie = elemento(
-        "select",
-        { id: "AnalisiSerie" },
-        nomiserie.map((nome) => elemento("option", { value: nome, testo: nome })),
-    );
-    serie.value = "E12";
-    const opzioneserie = elemento("span", { class: "opzione" }, [
-        elemento("label", { "for": "AnalisiSerie", testo: "Serie" }),
-        serie,
-    ]);
-    const opzionetolleranza = campoopzione("AnalisiTolleranza", "Tolleranza ±", "5", "%");
-    const opzionepotenza = campoopzione("AnalisiPotenza", "Potenza sul carico", "100", "W");
-    const tolleranza = opzionetolleranza.querySelector("input");
-    const potenza = opzionepotenza.querySelector("input");
+    const opzioni = catalogo.opzioni.map((o) => (o.didascalia ? controllo(o) : null));
     const stato = elemento("p", { id: "AnalisiStato", role: "status" });
+    const nota = elemento("p", { id: "AnalisiSuperata", hidden: "", testo: testi.superata });
     const intestazione = elemento(
         "tr",
         {},
-        intestazioni.map((testo) => elemento("th", { scope: "col", testo })),
+        [testi.voce, ...catalogo.forme].map((testo) => elemento("th", { scope: "col", testo })),
     );
     const tabella = elemento("table", { id: "AnalisiTabella" }, [
-        elemento("caption", { testo: "Analisi delle due forme" }),
+        elemento("caption", { testo: testi.tabella }),
         elemento("thead", {}, [intestazione]),
     ]);
     const grafico = elemento("figure", { id: "AnalisiGrafico" });
@@ -79,14 +75,15 @@ function costruisci() {
         id: "AnalisiScaricaSVG",
         class: "comando",
         download: "analisi.svg",
-        testo: "Scarica il grafico SVG",
+        testo: testi.scaricasvg,
     });
-    const copia = elemento("button", { id: "AnalisiCopia", class: "comando", type: "button", testo: "Copia" });
-    const chiudi = elemento("button", { id: "AnalisiChiudi", class: "comando", type: "button", testo: "Chiudi" });
+    const copia = elemento("button", { id: "AnalisiCopia", class: "comando", type: "button", testo: testi.copia });
+    const chiudi = elemento("button", { id: "AnalisiChiudi", class: "comando", type: "button", testo: testi.chiudi });
     const finestra = elemento("dialog", { id: "Analisi", "aria-labelledby": "AnalisiTitolo" }, [
-        elemento("h2", { id: "AnalisiTitolo", testo: "Analisi della rete" }),
-        elemento("div", { class: "opzioni" }, [opzioneserie, opzionetolleranza, opzionepotenza]),
+        elemento("h2", { id: "AnalisiTitolo", testo: testi.titolo }),
+        elemento("div", { class: "opzioni" }, opzioni.filter((o) => o).map((o) => o.riquadro)),
         stato,
+        nota,
         contenuto,
         elemento("div", { class: "comandi" }, [copia, scarica, chiudi]),
     ]);
@@ -94,108 +91,138 @@ function costruisci() {
 
     pannello = {
         finestra,
-        serie,
-        tolleranza,
-        potenza,
+        campi: opzioni.map((o) => o?.campo ?? null),
         stato,
+        nota,
         tabella,
         intestazione,
         contenuto,
         grafico,
         copia,
-        scarica
+        scarica,
     };
-    serie.addEventListener("change", aggiorna);
-    tolleranza.addEventListener("input", aggiorna);
-    potenza.addEventListener("input", aggiorna);
+    for (const campo of pannello.campi.filter((c) => c)) {
+        campo.addEventListener(campo.tagName === "SELECT" ? "change" : "input", aggiorna);
+    }
     copia.addEventListener("click", () => navigator.clipboard.writeText(testocopia).catch(() => {}));
     chiudi.addEventListener("click", () => finestra.close());
     finestra.addEventListener("close", () => primadellanalisi?.focus?.({ preventScroll: true }));
-    // A turned phone or a resized window: the plot drawn again for the new width.
+    // A turned phone or a resized window: the plot alone drawn again for the new width.
     new ResizeObserver(() => {
         if (finestra.open && mostrata && contenuto.clientWidth !== larghezzadisegno) {
-            aggiorna();
+            ridisegna();
         }
     }).observe(contenuto);
 }
 
-// Writes the texts one after the other into the space the module gives.
-function scrivi(memory, spazio, parti) {
-    // Addresses are unsigned: above 2 GiB a signed read would write nowhere.
-    let posto = spazio(parti.reduce((n, parte) => n + parte.length, 0)) >>> 0;
-    if (posto === 0) {
-        throw new RangeError("quorvin-analisi.wasm: testi fuori dallo spazio");
-    }
-    for (const parte of parti) {
-        new Uint8Array(memory.buffer).set(parte, posto);
-        posto += parte.length;
-    }
-    return parti.map((parte) => parte.length);
-}
-
+// The module's call: { tabella, svg, testo } or { messaggio }. With `testi`
+// the analysis of those texts; without, the last analysis' plot drawn again
+// (null if the module has none).
 async function caricamodulo() {
-    const risposta = await fetch(new URL("quorvin-analisi.wasm", import.meta.url));
-    if (!risposta.ok) {
-        throw new Error(`quorvin-analisi.wasm: ${risposta.status}`);
-    }
-    const { instance } = await WebAssembly.instantiate(await risposta.arrayBuffer(), {});
-    const { memory, spaziotabella, tabellaanalisi, spazioanalisi, analizza, _initialize } = instance.exports;
-    if (_initialize) {
-        _initialize();
-    }
+    // A module that failed may have been mended on the server since: asked
+    // again past a copy the browser kept.
+    const risposta = fetch(new URL(nome, import.meta.url), fallito ? { cache: "reload" } : {});
     const codifica = new TextEncoder();
     const decodifica = new TextDecoder();
-    const leggi = (inizio, lunghezza) => decodifica.decode(new Uint8Array(memory.buffer, inizio, lunghezza));
-    // testi: f, RL, Rs, series, tolerance, power, separator. The table comes
-    // from one export; the plot, as wide as `larghezza` (pixels), and the
-    // clipboard's text from the other, for the plot's default number of points.
-    const svgetesto = 6; // the plot (2) and the text (4), the JSON left out
-    return function(testi, larghezza) {
-        const parti = testi.map((testo) => codifica.encode(testo));
-        const tabella = tabellaanalisi(...scrivi(memory, spaziotabella, parti)) >>> 0;
-        if (tabella === 0) {
-            throw new RangeError("quorvin-analisi.wasm: testi fuori dallo spazio");
+    return collega(await istanzia(risposta, nome), (e, ingressi, larghezza) => {
+        let uscita;
+        if (ingressi) {
+            const lunghezze = scrivitesti(e.memory, e.spazio, ingressi, codifica, nome);
+            new Uint32Array(e.memory.buffer, e.lunghezze() >>> 0, lunghezze.length).set(lunghezze);
+            uscita = e.analizza(larghezza) >>> 0;
+            if (uscita === 0) {
+                throw new RangeError(`${nome}: testi più lunghi di quanto un campo contenga`);
+            }
+        } else {
+            uscita = e.grafico(larghezza) >>> 0;
+            if (uscita === 0) {
+                return null;
+            }
         }
-        const esito = JSON.parse(leggi(...new Uint32Array(memory.buffer, tabella, 2)));
-        if (esito.messaggio !== undefined) {
-            return esito;
+        // rifiuto, then the addresses and lengths of the status line and the
+        // table (JSON), the plot, the text and the message.
+        const parole = new Uint32Array(e.memory.buffer, uscita, 9);
+        const testo = (k) => leggitesto(e.memory, parole[1 + k], parole[5 + k], decodifica);
+        if (parole[0] !== 0) {
+            return { messaggio: testo(3) };
         }
-        const punti = codifica.encode("401");
-        const uscita =
-            analizza(...scrivi(memory, spazioanalisi, [...parti.slice(0, 6), punti, parti[6]]), svgetesto, larghezza)
-            >>> 0;
-        if (uscita === 0) {
-            throw new RangeError("quorvin-analisi.wasm: testi fuori dallo spazio");
-        }
-        // rifiuto, then the addresses and lengths of the JSON, the SVG, the text and the message.
-        const parole = new Uint32Array(memory.buffer, uscita, 9);
-        return {...esito, svg: leggi(parole[2], parole[6]), testo: leggi(parole[3], parole[7]) };
-    };
+        return ingressi ? {...JSON.parse(testo(0)), svg: testo(1), testo: testo(2) } : { svg: testo(1) };
+    });
+}
+
+async function chiamata() {
+    try {
+        modulo ??= caricamodulo();
+        const chiama = await modulo;
+        fallito = false;
+        return chiama;
+    } catch {
+        // Fetched later than the page, the module may miss a network that
+        // was there at load: the next opening or change asks again.
+        modulo = null;
+        fallito = true;
+        return null;
+    }
 }
 
 function togli() {
     pannello.tabella.querySelectorAll("tbody").forEach((sezione) => sezione.remove());
 }
 
+// Copia and the download wait for an analysis that is current.
+function comandi(attivi) {
+    pannello.copia.disabled = !attivi;
+    if (attivi) {
+        pannello.scarica.href = indirizzosvg;
+        pannello.scarica.removeAttribute("aria-disabled");
+    } else {
+        pannello.scarica.removeAttribute("href");
+        pannello.scarica.setAttribute("aria-disabled", "true");
+    }
+}
+
+function superata(si) {
+    pannello.nota.hidden = !si;
+    pannello.contenuto.classList.toggle("superata", si);
+    if (si) {
+        pannello.contenuto.setAttribute("aria-describedby", "AnalisiSuperata");
+    } else {
+        pannello.contenuto.removeAttribute("aria-describedby");
+    }
+}
+
 function svuota(testo) {
     mostrata = false;
     pannello.stato.textContent = testo;
+    superata(false);
     togli();
     pannello.grafico.replaceChildren();
-    pannello.scarica.removeAttribute("href");
-    pannello.scarica.setAttribute("aria-disabled", "true");
-    pannello.copia.disabled = true;
     testocopia = "";
+    comandi(false);
+}
+
+function mostragrafico(svg) {
+    const documento = new DOMParser().parseFromString(svg, "image/svg+xml");
+    const disegno = document.importNode(documento.documentElement, true);
+    disegno.setAttribute("role", "img");
+    disegno.setAttribute("aria-label", testi.grafico);
+    if (!disegno.hasAttribute("viewBox")) {
+        disegno.setAttribute("viewBox", `0 0 ${disegno.getAttribute("width")} ${disegno.getAttribute("height")}`);
+    }
+    pannello.grafico.replaceChildren(disegno);
+    if (indirizzosvg) {
+        URL.revokeObjectURL(indirizzosvg);
+    }
+    indirizzosvg = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
 }
 
 function mostra(esito) {
     mostrata = true;
-    const [f, RL, Rs] = campi;
-    pannello.stato.textContent = `Rete dell'ultimo «Calcola»: f = ${f} MHz, RL = ${RL} Ω, Rs = ${Rs} Ω.`;
+    superata(false);
     togli();
     for (const sezione of esito.tabella) {
         const titolo = elemento("tr", { class: "sezione" }, [
-            elemento("th", { colspan: "3", scope: "rowgroup", testo: sezione.titolo }),
+            elemento("th", { colspan: String(1 + catalogo.forme.length), scope: "rowgroup", testo: sezione.titolo }),
         ]);
         const righe = sezione.righe.map(
             (riga) => elemento("tr", {},
@@ -206,52 +233,63 @@ function mostra(esito) {
         );
         pannello.tabella.append(elemento("tbody", {}, [titolo, ...righe]));
     }
-
-    const documento = new DOMParser().parseFromString(esito.svg, "image/svg+xml");
-    const svg = document.importNode(documento.documentElement, true);
-    svg.setAttribute("role", "img");
-    svg.setAttribute("aria-label", "Grafico del ROS in funzione della frequenza");
-    if (!svg.hasAttribute("viewBox")) {
-        svg.setAttribute("viewBox", `0 0 ${svg.getAttribute("width")} ${svg.getAttribute("height")}`);
-    }
-    pannello.grafico.replaceChildren(svg);
-    if (indirizzosvg) {
-        URL.revokeObjectURL(indirizzosvg);
-    }
-    indirizzosvg = URL.createObjectURL(new Blob([esito.svg], { type: "image/svg+xml" }));
-    pannello.scarica.href = indirizzosvg;
-    pannello.scarica.removeAttribute("aria-disabled");
+    mostragrafico(esito.svg);
     testocopia = esito.testo;
-    pannello.copia.disabled = false;
+    comandi(true);
+}
+
+function ingressi() {
+    const opzioni = catalogo.opzioni.map((o, k) => pannello.campi[k]?.value ?? o.predefinita);
+    return [...campi, ...opzioni, separatore];
 }
 
 async function aggiorna() {
     if (!campi) {
-        svuota(nessunarete);
+        svuota(testi.nessunarete);
         return;
     }
-    let analizza;
-    try {
-        modulo ??= caricamodulo();
-        analizza = await modulo;
-    } catch {
-        // Fetched later than the page, the module may miss a network that
-        // was there at load: the next opening or change asks again.
-        modulo = null;
-        svuota("L'analisi non è disponibile: quorvin-analisi.wasm non è arrivato o non si avvia.");
+    const chiama = await chiamata();
+    if (!chiama) {
+        svuota(testi.nondisponibile);
         return;
     }
-    const { serie, tolleranza, potenza } = pannello;
     const larghezza = pannello.contenuto.clientWidth;
-    const esito = analizza([...campi, serie.value, tolleranza.value, potenza.value, separatore], larghezza);
+    let esito;
+    try {
+        esito = chiama(ingressi(), larghezza);
+    } catch {
+        // A trap: the next call has a new instance.
+        svuota(testi.fallita);
+        return;
+    }
     if (esito.messaggio === undefined) {
         larghezzadisegno = larghezza;
+        pannello.stato.textContent = esito.stato;
         mostra(esito);
     } else if (mostrata) {
-        // A refused option leaves the last analysis of the same design on show.
+        // A refused option: the last analysis stays, said to be of other
+        // options, and nothing of it can be copied or saved as if it were current.
         pannello.stato.textContent = esito.messaggio;
+        superata(true);
+        comandi(false);
     } else {
         svuota(esito.messaggio);
+    }
+}
+
+async function ridisegna() {
+    const chiama = await chiamata();
+    const larghezza = pannello.contenuto.clientWidth;
+    let esito = null;
+    try {
+        esito = chiama?.(null, larghezza);
+    } catch {
+        // A trap: the plot on show stays, drawn for the old width.
+    }
+    if (esito) {
+        larghezzadisegno = larghezza;
+        mostragrafico(esito.svg);
+        comandi(!pannello.contenuto.classList.contains("superata"));
     }
 }
 
@@ -261,7 +299,6 @@ export async function apri(ultimi, forma, separatoredecimale) {
     if (!pannello) {
         costruisci();
     }
-    modulo ??= caricamodulo();
     if (campi?.join("\n") !== ultimi?.join("\n")) {
         mostrata = false;
     }
@@ -271,7 +308,7 @@ export async function apri(ultimi, forma, separatoredecimale) {
     if (!pannello.finestra.open) {
         primadellanalisi = document.activeElement;
         pannello.finestra.showModal();
-        pannello.serie.focus();
+        pannello.campi.find((c) => c)?.focus();
     }
     await aggiorna();
 }

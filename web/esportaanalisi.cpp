@@ -1,46 +1,64 @@
-// The analysis in quorvin-analisi.wasm: the page writes the three field texts,
-// the four option texts (series, tolerance, power, points) and the decimal
-// separator one after the other into the space it asked for, then calls
-// analizza and reads the outcome from the memory it points to: the analysis
-// as JSON, the plot as SVG, the text for the clipboard, or the refusal.
-// `quali` asks for some of the three writings only (1 JSON, 2 SVG, 4 the
-// text, summed); 0, or a call that leaves it out, asks for all three.
-// `larghezza` is the width in pixels the page has for the plot: it is drawn
-// that wide, never wider than the window's; 0, or left out, is the window's.
+// The C interface of quorvin-analisi.wasm. The page fills the lengths that
+// lunghezze points to (the three field texts, each option's text in the
+// catalogue's order, the decimal separator), writes the texts one after the
+// other into the space it asked for, then calls analizza with the width it
+// has for the plot, and reads from the memory it points to, in one call, the
+// status line and the table (as JSON: {"stato", "tabella"}), the plot (SVG),
+// the text for the clipboard, or the refusal. grafico draws the plot of that analysis again at another width,
+// for a box that changed size.
 #include "analizza.h"
 #include "graficoanalisi.h"
-#include "jsonanalisi.h"
+#include "interfaccia.h"
+#include "jsonpagina.h"
 #include "scrivisvg.h"
 #include "testoanalisi.h"
-
-#include "limitiingresso.h"
-#include <algorithm>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
-enum Testo { testojson, testosvg, testocopia, testomessaggio, numerotesti };
+enum Testo { testotabella, testosvg, testocopia, testomessaggio, numerotesti };
+constexpr std::size_t numeroingressi = 3 + quorvin::numeroopzioni + 1;
 
 struct Uscita {
     std::uint32_t rifiuto; // 1: only the message is there
-    std::array<std::uint32_t, numerotesti> indirizzo;
-    std::array<std::uint32_t, numerotesti> lunghezza;
+    quorvin::TestiUscita<numerotesti> testi;
 };
 
-std::vector<char> ingresso;
-std::array<std::string, numerotesti> testi; // alive until the next call
-Uscita uscita;
+// Built on first use, so that nothing depends on _initialize having run.
+struct Stato {
+    quorvin::Ingresso ingresso;
+    std::array<std::uint32_t, numeroingressi> lunghezze;
+    std::optional<quorvin::Analisi> analisi; // the last, for grafico
+    std::array<std::string, numerotesti> testi; // alive until the next call
+    Uscita uscita;
+};
 
-std::uint32_t indirizzo(const char* p)
+Stato& stato()
 {
-    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p));
+    static Stato s;
+    return s;
+}
+
+// As wide as the page asks, never wider than the window's plot; 0 is the window's.
+double larghezzachiesta(std::uint32_t larghezza)
+{
+    return larghezza == 0 ? quorvin::larghezzagrafico
+                          : std::min(static_cast<double>(larghezza), quorvin::larghezzagrafico);
+}
+
+const Uscita* consegna(Stato& s)
+{
+    for (std::size_t k = 0; k < numerotesti; ++k) {
+        s.uscita.testi.imposta(k, s.testi[k]);
+    }
+    return &s.uscita;
 }
 
 } // namespace
@@ -48,71 +66,53 @@ std::uint32_t indirizzo(const char* p)
 extern "C" {
 
 // 0 when dimensione is more than the texts can take.
-__attribute__((export_name("spazioanalisi"))) char* spazioanalisi(std::uint32_t dimensione)
+__attribute__((export_name("spazio"))) char* spazio(std::uint32_t dimensione)
 {
-    if (dimensione > quorvin::massimospazio(7)) {
-        ingresso.clear();
-        return nullptr;
-    }
-    // Never a null data(), even for empty texts.
-    ingresso.reserve(std::max<std::uint32_t>(dimensione, 1));
-    ingresso.resize(dimensione);
-    return ingresso.data();
+    return stato().ingresso.spazio(dimensione, numeroingressi - 1);
+}
+
+__attribute__((export_name("lunghezze"))) std::uint32_t* lunghezze()
+{
+    return stato().lunghezze.data();
 }
 
 // Null when a text is longer than a field (or the separator) can hold, or the
-// lengths do not fit in the space.
-__attribute__((export_name("analizza"))) const Uscita* analizza(std::uint32_t nf, std::uint32_t nRL, std::uint32_t nRs,
-    std::uint32_t nserie, std::uint32_t ntolleranza, std::uint32_t npotenza, std::uint32_t npunti,
-    std::uint32_t nseparatore, std::uint32_t quali, std::uint32_t larghezza)
+// texts do not fit in the space.
+__attribute__((export_name("analizza"))) const Uscita* analizza(std::uint32_t larghezza)
 {
-    constexpr std::uint32_t json = 1;
-    constexpr std::uint32_t svg = 2;
-    constexpr std::uint32_t copia = 4;
-    if (quali == 0) {
-        quali = json | svg | copia;
-    }
-    const std::array<std::uint32_t, 8> lunghezze{nf, nRL, nRs, nserie, ntolleranza, npotenza, npunti, nseparatore};
-    std::uint64_t totale = 0;
-    for (const std::uint32_t n : lunghezze) {
-        totale += n;
-    }
-    if (!quorvin::lunghezzeammesse(lunghezze) || totale > ingresso.size()) {
+    Stato& s = stato();
+    const auto testi = s.ingresso.testi(s.lunghezze);
+    if (!testi) {
         return nullptr;
     }
-    std::array<std::string_view, 8> parti;
-    std::size_t inizio = 0;
-    for (std::size_t k = 0; k < parti.size(); ++k) {
-        parti[k] = std::string_view(ingresso.data() + inizio, lunghezze[k]);
-        inizio += lunghezze[k];
-    }
-
-    const quorvin::EsitoAnalisi esito
-        = quorvin::analizza(parti[0], parti[1], parti[2], {parti[3], parti[4], parti[5], parti[6]});
-    for (std::string& testo : testi) {
+    quorvin::TestiOpzioni opzioni;
+    std::copy_n(testi->begin() + 3, quorvin::numeroopzioni, opzioni.begin());
+    const std::string_view separatore = testi->back();
+    quorvin::EsitoAnalisi esito = quorvin::analizza((*testi)[0], (*testi)[1], (*testi)[2], opzioni);
+    for (std::string& testo : s.testi) {
         testo.clear();
     }
-    uscita.rifiuto = esito.analisi ? 0 : 1;
-    if (esito.analisi) {
-        if ((quali & json) != 0) {
-            testi[testojson] = quorvin::jsonanalisi(*esito.analisi);
-        }
-        if ((quali & svg) != 0) {
-            testi[testosvg] = quorvin::scrivisvg(quorvin::graficoanalisi(*esito.analisi,
-                larghezza == 0 ? quorvin::larghezzagrafico
-                               : std::min(static_cast<double>(larghezza), quorvin::larghezzagrafico)));
-        }
-        if ((quali & copia) != 0) {
-            testi[testocopia] = quorvin::testoanalisi(*esito.analisi, parti[7]);
-        }
+    s.analisi = std::move(esito.analisi);
+    s.uscita.rifiuto = s.analisi ? 0 : 1;
+    if (s.analisi) {
+        s.testi[testotabella] = quorvin::jsonpagina(*s.analisi, separatore);
+        s.testi[testosvg] = quorvin::scrivisvg(quorvin::graficoanalisi(*s.analisi, larghezzachiesta(larghezza)));
+        s.testi[testocopia] = quorvin::testoanalisi(*s.analisi, separatore);
     } else {
-        testi[testomessaggio] = esito.messaggio;
+        s.testi[testomessaggio] = esito.messaggio;
     }
-    for (std::size_t k = 0; k < numerotesti; ++k) {
-        uscita.indirizzo[k] = indirizzo(testi[k].data());
-        uscita.lunghezza[k] = static_cast<std::uint32_t>(testi[k].size());
+    return consegna(s);
+}
+
+// The last analysis' plot at another width; null when the last call was refused.
+__attribute__((export_name("grafico"))) const Uscita* grafico(std::uint32_t larghezza)
+{
+    Stato& s = stato();
+    if (!s.analisi) {
+        return nullptr;
     }
-    return &uscita;
+    s.testi[testosvg] = quorvin::scrivisvg(quorvin::graficoanalisi(*s.analisi, larghezzachiesta(larghezza)));
+    return consegna(s);
 }
 
 } // extern "C"

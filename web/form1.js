@@ -1,6 +1,7 @@
 // Wires the window's controls to the compiled command; the handlers only pass
 // texts in and show what the command gives back.
 import {caricamodulo} from "./caricamodulo.js";
+import {catalogo} from "./catalogo.js";
 import {esci} from "./esci.js";
 import {casellerisultato} from "./casellerisultato.js";
 import {mostramessaggio} from "./mostramessaggio.js";
@@ -65,7 +66,7 @@ controllo("Command2").addEventListener("click", azzera);
 controllo("Command3").addEventListener("click", esci);
 casellerisultato(caselle, () => tutti);
 ["Image1", "Image2"].forEach((id, forma) => {
-    controllo(id).title = "Fai clic per analizzare la rete (F3)";
+    controllo(id).title = catalogo.testi.suggerimento;
     controllo(id).addEventListener("click", () => analizza(forma));
 });
 document.addEventListener("keydown", (evento) => {

@@ -1,19 +1,23 @@
 // The analysis case by case, for comparing this build with another one (the
 // WebAssembly module) and with the oracle on the same inputs. Standard input
-// holds the cases one after the other, each as eight texts (f, RL, Rs, the
-// series, the tolerance, the power, the points and the decimal separator),
-// each written as its length in bytes, a colon and the bytes. For each case
-// standard output gets a line with 0 (analysed) or 1 (refused), then the
-// JSON, the SVG, the text and the message, each as its length in bytes on a
-// line of its own followed by the bytes and a newline.
+// holds the cases one after the other, each as the texts of f, RL, Rs, each
+// option in the catalogue's order and the decimal separator, each written as
+// its length in bytes, a colon and the bytes. For each case standard output
+// gets a line with 0 (analysed) or 1 (refused), then four texts, each as its
+// length in bytes on a line of its own followed by the bytes and a newline:
+// the JSON, the SVG, the text and the message; with --pagina what the page's
+// module gives instead: its status line and table (JSON), the SVG, the text
+// and the message.
 //
-//   analizzarighe < casi
+//   analizzarighe [--pagina] < casi
 #include "analizza.h"
 #include "graficoanalisi.h"
 #include "jsonanalisi.h"
+#include "jsonpagina.h"
 #include "scrivisvg.h"
 #include "testoanalisi.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iostream>
@@ -47,8 +51,9 @@ void scrivi(std::string& uscita, std::string_view testo)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const bool pagina = argc == 2 && std::string_view(argv[1]) == "--pagina";
     std::string tutto;
     char blocco[65536];
     for (std::size_t letti = 0; (letti = std::fread(blocco, 1, sizeof blocco, stdin)) > 0;) {
@@ -57,20 +62,24 @@ int main()
     std::string_view ingresso = tutto;
     std::string uscita;
     for (int caso = 1; !ingresso.empty(); ++caso) {
-        std::array<std::string_view, 8> t;
+        std::array<std::string_view, 3 + quorvin::numeroopzioni + 1> t;
         for (std::string_view& testo : t) {
             if (!leggitesto(ingresso, testo)) {
                 std::cerr << "analizzarighe: caso " << caso << " illeggibile\n";
                 return 2;
             }
         }
-        const quorvin::EsitoAnalisi esito = quorvin::analizza(t[0], t[1], t[2], {t[3], t[4], t[5], t[6]});
+        quorvin::TestiOpzioni opzioni;
+        std::copy_n(t.begin() + 3, quorvin::numeroopzioni, opzioni.begin());
+        const std::string_view separatore = t.back();
+        const quorvin::EsitoAnalisi esito = quorvin::analizza(t[0], t[1], t[2], opzioni);
         uscita.clear();
         if (esito.analisi) {
             uscita += "0\n";
-            scrivi(uscita, quorvin::jsonanalisi(*esito.analisi));
+            scrivi(uscita,
+                pagina ? quorvin::jsonpagina(*esito.analisi, separatore) : quorvin::jsonanalisi(*esito.analisi));
             scrivi(uscita, quorvin::scrivisvg(quorvin::graficoanalisi(*esito.analisi)));
-            scrivi(uscita, quorvin::testoanalisi(*esito.analisi, t[7]));
+            scrivi(uscita, quorvin::testoanalisi(*esito.analisi, separatore));
             scrivi(uscita, {});
         } else {
             uscita += "1\n";

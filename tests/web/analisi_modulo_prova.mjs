@@ -1,7 +1,8 @@
 // The analysis' own module (quorvin-analisi.wasm) under Node against the
-// native build: it imports nothing, and gives the JSON, the SVG, the text and
-// the refusals to the last byte, on a table of designs and a seeded spread of
-// field and option texts.
+// native build: it imports nothing, and gives the page's status line and
+// table, the SVG, the text and the refusals to the last byte, on a table of
+// designs and a seeded spread of field and option texts; a plot drawn again
+// for another width is the one drawn at that width from the start.
 //
 //   node tests/web/analisi_modulo_prova.mjs MODULE.wasm ANALIZZARIGHE...
 //
@@ -28,16 +29,20 @@ e._initialize?.();
 const codifica = new TextEncoder();
 const decodifica = new TextDecoder();
 
-// The eight texts in, the four texts out, as the page does it; `altri`, what
-// to write and the plot's width, as the page passes them.
-function analizza(testi, ...altri) {
+// The texts in, the four texts out, as the page does it, the plot as wide
+// as `larghezza` (0: the window's).
+function analizza(testi, larghezza = 0) {
     const parti = testi.map((t) => codifica.encode(t));
-    let posto = e.spazioanalisi(parti.reduce((m, p) => m + p.length, 0));
+    let posto = e.spazio(parti.reduce((m, p) => m + p.length, 0)) >>> 0;
     for (const parte of parti) {
         new Uint8Array(e.memory.buffer, posto, parte.length).set(parte);
         posto += parte.length;
     }
-    const uscita = e.analizza(...parti.map((p) => p.length), ...(altri.length > 0 ? altri : [0])) >>> 0;
+    new Uint32Array(e.memory.buffer, e.lunghezze() >>> 0, parti.length).set(parti.map((p) => p.length));
+    return leggi(e.analizza(larghezza) >>> 0);
+}
+
+function leggi(uscita) {
     const parole = new Uint32Array(e.memory.buffer, uscita, 9);
     const testo = (k) => decodifica.decode(new Uint8Array(e.memory.buffer, parole[1 + k] >>> 0, parole[5 + k]));
     return [parole[0] === 0 ? "0" : "1", testo(0), testo(1), testo(2), testo(3)];
@@ -104,7 +109,7 @@ const ingressonativo = Buffer.from(righe.map((r) => r.map((t) => `${byte(t)}:${t
 
 // The native tool's answers: per case the kind, then four texts.
 function nativo(programma) {
-    const r = spawnSync(programma, [], { input: ingressonativo, maxBuffer: 1 << 30 });
+    const r = spawnSync(programma, ["--pagina"], { input: ingressonativo, maxBuffer: 1 << 30 });
     if (r.status !== 0) {
         console.error(`${programma}: ${r.stderr || r.error}`);
         process.exit(1);
@@ -130,7 +135,7 @@ function nativo(programma) {
     return risposte;
 }
 
-const nomi = ["esito", "JSON", "SVG", "testo", "messaggio"];
+const nomi = ["esito", "stato e tabella", "SVG", "testo", "messaggio"];
 let errori = 0;
 let analizzate = 0;
 const modulo = righe.map((r) => analizza(r));
@@ -151,26 +156,42 @@ for (const programma of nativi) {
     });
 }
 // The plot for the page's box: as wide as asked, from the narrowest it can
-// be drawn to the window's width, which it never exceeds.
+// be drawn to the window's width, which it never exceeds; drawn again at
+// another width, the same as drawn at that width at once.
 const esempio = ["14.2", "50", "300", "E24", "5", "100", "401", "."];
 const finestra = analizza(esempio)[2];
 for (const [chiesta, attesa] of [[100, 280], [280, 280], [320, 320], [361, 361], [639, 639], [640, 640], [5000, 640]]) {
-    const svg = analizza(esempio, 2, chiesta)[2];
+    const svg = analizza(esempio, chiesta)[2];
     const larghezza = /<svg [^>]*width="([^"]*)"/.exec(svg)?.[1];
     if (larghezza !== String(attesa) || (attesa === 640) !== (svg === finestra)) {
         console.error(`FAIL a plot asked ${chiesta} wide is ${larghezza} wide`);
         ++errori;
     }
+    analizza(esempio, 777);
+    if (leggi(e.grafico(chiesta) >>> 0)[2] !== svg) {
+        console.error(`FAIL the plot drawn again ${chiesta} wide differs from the one drawn at once`);
+        ++errori;
+    }
+}
+// After a refusal there is no plot to draw again.
+analizza(["", "100", "50", "E12", "5", "100", "401", "."]);
+if (e.grafico(400) >>> 0 !== 0) {
+    console.error("FAIL a plot drawn again after a refusal");
+    ++errori;
 }
 // Any script can call the exports: a space or a text larger than a field can
 // hold is refused (0), never served from address 0, and the module goes on.
 const campo = 3 * 32767;
+const conlunghezze = (lunghezze) => {
+    e.spazio(16);
+    new Uint32Array(e.memory.buffer, e.lunghezze() >>> 0, lunghezze.length).set(lunghezze);
+    return e.analizza(0);
+};
 const ostili = [
-    ["spazioanalisi oltre i testi", () => e.spazioanalisi(0x7fffffff)],
-    ["spaziotabella oltre i testi", () => e.spaziotabella(0x7fff0000)],
-    ["analizza con un campo oltre", () => (e.spazioanalisi(16), e.analizza(campo + 1, 0, 0, 0, 0, 0, 0, 0, 0))],
-    ["analizza con un separatore oltre", () => (e.spazioanalisi(16), e.analizza(0, 0, 0, 0, 0, 0, 0, 9, 0))],
-    ["tabellaanalisi con un campo oltre", () => (e.spaziotabella(16), e.tabellaanalisi(0, 0, 0, 0, 0, campo + 1, 0))],
+    ["spazio oltre i testi", () => e.spazio(0x7fffffff)],
+    ["analizza con un campo oltre", () => conlunghezze([campo + 1, 0, 0, 0, 0, 0, 0, 0])],
+    ["analizza con un separatore oltre", () => conlunghezze([0, 0, 0, 0, 0, 0, 0, 9])],
+    ["analizza con testi oltre lo spazio", () => conlunghezze([10, 10, 0, 0, 0, 0, 0, 0])],
 ];
 for (const [nome, chiamata] of ostili) {
     if (chiamata() >>> 0 !== 0) {
@@ -178,7 +199,7 @@ for (const [nome, chiamata] of ostili) {
         ++errori;
     }
 }
-if (e.spazioanalisi(0) >>> 0 === 0 || e.spaziotabella(0) >>> 0 === 0) {
+if (e.spazio(0) >>> 0 === 0) {
     console.error("FAIL an empty space is at address 0");
     ++errori;
 }

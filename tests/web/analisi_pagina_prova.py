@@ -6,10 +6,13 @@ names, the plot downloadable as SVG, and a phone's width.
     python3 tests/web/analisi_pagina_prova.py BUILD/web [--nativo BUILD/ui/quorvin] [unittest options]
 """
 
+import functools
+import http.server
 import pathlib
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -17,6 +20,7 @@ from selenium.webdriver.common.keys import Keys
 
 import navigatore
 import pagina_prova
+import servi
 from pagina_prova import Pagina
 
 NATIVO = None  # the native program, when given: the copied text is checked against it
@@ -168,6 +172,59 @@ class ModuloMancato(ProvaAnalisi):
             d.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
 
 
+class ModuloRiparato(unittest.TestCase):
+    """A module cut short by a host that lets browsers keep files for an hour,
+    then mended: the next opening asks the host again, past the kept copy."""
+
+    def setUp(self):
+        guasto = self.guasto = [True]
+
+        class Gestore(servi.Gestore):
+            silenzioso = True
+
+            def send_head(self):
+                if guasto[0] and self.path.split("?")[0].endswith("/quorvin-analisi.wasm"):
+                    corpo = (pagina_prova.CARTELLA / "quorvin-analisi.wasm").read_bytes()[:1000]
+                    self.send_response(200)
+                    self.send_header("Content-Type", "application/wasm")
+                    self.send_header("Content-Length", str(len(corpo)))
+                    self.end_headers()
+                    self.wfile.write(corpo)
+                    return None
+                return super().send_head()
+
+            def end_headers(self):
+                self.send_header("Cache-Control", "max-age=3600")
+                http.server.SimpleHTTPRequestHandler.end_headers(self)
+
+        self.server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Gestore, directory=str(pagina_prova.CARTELLA))
+        )
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def tearDown(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+    def test_si_richiede_oltre_la_copia_tenuta(self):
+        with navigatore.chromium(larghezza=1200, altezza=900) as d:
+            # The service worker keeps only whole files; here the browser's own cache is tried.
+            d.execute_cdp_cmd("Network.enable", {})
+            d.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+            p = Pagina(d, f"http://127.0.0.1:{self.server.server_address[1]}/")
+            p.apri()
+            p.calcola()
+            stato = lambda: d.execute_script("return document.getElementById('AnalisiStato')?.textContent ?? ''")
+            p.id("Image1").click()
+            p.attendi(lambda: stato() != "", 10)
+            self.assertEqual(stato(), NONDISPONIBILE)
+            p.premi(Keys.ESCAPE)
+            self.guasto[0] = False
+            p.id("Image1").click()
+            p.attendi(lambda: stato() != NONDISPONIBILE, 10)
+            self.assertEqual(stato(), "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω.")
+
+
 class Segue(ProvaAnalisi):
     def test_prima_di_calcola_non_ce_nulla(self):
         self.clicca("Image1")
@@ -231,18 +288,49 @@ class Segue(ProvaAnalisi):
                 self.assertEqual(self.righe()[0], [f"Valori normalizzati {serie}"])
 
     def test_un_opzione_rifiutata_lascia_l_analisi(self):
+        # The last analysis stays, said to be of other options, and nothing of
+        # it can be copied or downloaded until the options are right again.
         p = self.pagina
         p.calcola()
         self.clicca("Image1")
         prima = self.stato()
         righe = self.righe()
         campo = p.id("AnalisiTolleranza")
-        campo.send_keys(Keys.BACKSPACE, "x")
+        campo.send_keys("1")
         p.attendi(lambda: self.stato() != prima)
-        self.assertNotEqual(self.stato(), "")
+        self.assertEqual(
+            self.stato(),
+            "La tolleranza deve essere un numero fra 0 e 50 (per cento), con il punto come separatore decimale."
+            " Ad es: 5 , 2.5",
+        )
         self.assertEqual(self.righe(), righe)
-        campo.send_keys(Keys.BACKSPACE, "5")
+        self.assertTrue(p.id("AnalisiSuperata").is_displayed())
+        self.assertEqual(
+            p.id("AnalisiSuperata").text,
+            "Questa analisi è di opzioni precedenti: correggi quella rifiutata per aggiornarla.",
+        )
+        self.assertFalse(p.id("AnalisiCopia").is_enabled())
+        self.assertEqual(p.id("AnalisiScaricaSVG").get_attribute("aria-disabled"), "true")
+        self.assertIsNone(p.id("AnalisiScaricaSVG").get_attribute("href"))
+        campo.send_keys(Keys.BACKSPACE)
         p.attendi(lambda: self.stato() == prima)
+        self.assertFalse(p.id("AnalisiSuperata").is_displayed())
+        self.assertTrue(p.id("AnalisiCopia").is_enabled())
+        self.assertIsNotNone(p.id("AnalisiScaricaSVG").get_attribute("href"))
+
+    def test_un_testo_lunghissimo_non_allarga_nulla(self):
+        # A valid f of 2002 characters: the status line says the number, and
+        # the panel keeps its width.
+        p = self.pagina
+        p.calcola()
+        self.clicca("Image1")
+        larghezza = self.driver.execute_script("return document.getElementById('Analisi').offsetWidth")
+        self.chiudi()
+        p.scrivi(["1." + "0" * 2000, "100", "60"])
+        p.calcola()
+        self.clicca("Image1")
+        self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 60 Ω.")
+        self.assertEqual(self.driver.execute_script("return document.getElementById('Analisi').offsetWidth"), larghezza)
 
 
 class Tastiera(ProvaAnalisi):
@@ -435,7 +523,9 @@ class Telefono(ProvaAnalisi):
                         "Emulation.setDeviceMetricsOverride",
                         {"width": larghezza, "height": 640, "deviceScaleFactor": 1, "mobile": False},
                     )
-                    # Drawn anew for the box, not scaled.
+                    # Drawn anew for the box, not scaled; the table, which
+                    # does not change, is not built again.
+                    self.driver.execute_script("document.querySelector('#AnalisiTabella tbody').dataset.prima = 'sì'")
                     p.attendi(lambda: self.driver.execute_script(
                         "const s = document.querySelector('#AnalisiGrafico svg');"
                         " return Number(s.getAttribute('width')) === s.parentElement.parentElement.clientWidth"
@@ -460,6 +550,10 @@ class Telefono(ProvaAnalisi):
                     self.assertGreaterEqual(misure["corpi"], 12)
                     self.assertGreater(misure["numero"], 15)
                     self.assertEqual(misure["tagliati"], [])
+                    self.assertEqual(
+                        self.driver.execute_script("return document.querySelector('#AnalisiTabella tbody').dataset.prima"),
+                        "sì",
+                    )
         finally:
             self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 

@@ -144,6 +144,9 @@ const std::array<std::string_view, numeroparti> chiaviparti{"generatore", "serie
 const TestiFinestraAnalisi testifinestraanalisi{
     "Analisi della rete",
     "Nessuna rete da analizzare: premi «Calcola» nella finestra principale.",
+    "L'analisi non è disponibile: quorvin-analisi.wasm non è arrivato o non si avvia.",
+    "Questa analisi è di opzioni precedenti: correggi quella rifiutata per aggiornarla.",
+    "L'analisi di questi valori si è interrotta: cambia un valore per riprovare.",
     "&Serie",
     "Serie dei valori normalizzati",
     "Analisi delle due forme",

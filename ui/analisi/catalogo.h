@@ -103,6 +103,9 @@ inline constexpr int cifreasse = 4; // the plot's axes
 struct TestiFinestraAnalisi {
     std::string_view titolo;
     std::string_view nessunarete; // nothing calculated yet, or cleared
+    std::string_view nondisponibile; // the page's module did not come or does not start
+    std::string_view superata; // options refused: what shows is the last accepted analysis
+    std::string_view fallita; // the page's module stopped on these values
     std::string_view serie;
     std::string_view serieaccessibile;
     std::string_view tabella; // the table's caption, for a screen reader

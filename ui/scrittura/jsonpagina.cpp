@@ -1,0 +1,39 @@
+#include "jsonpagina.h"
+
+#include "catalogo.h"
+#include "stringajson.h"
+#include "tabellaanalisi.h"
+
+#include <vector>
+
+namespace quorvin {
+
+std::string jsonpagina(const Analisi& analisi, std::string_view separatore)
+{
+    std::string json = "{\"stato\":";
+    aggiungistringajson(json, testoretemostrata(analisi, separatore));
+    json += ",\"tabella\":[";
+    const std::vector<SezioneAnalisi> tabella = tabellaanalisi(analisi, separatore);
+    for (std::size_t s = 0; s < tabella.size(); ++s) {
+        json += s == 0 ? "{\"titolo\":" : ",{\"titolo\":";
+        aggiungistringajson(json, tabella[s].titolo);
+        json += ",\"righe\":[";
+        for (std::size_t r = 0; r < tabella[s].righe.size(); ++r) {
+            const RigaAnalisi& riga = tabella[s].righe[r];
+            json += r == 0 ? "{\"voce\":" : ",{\"voce\":";
+            aggiungistringajson(json, riga.voce);
+            json += ",\"testi\":[";
+            for (std::size_t k = 0; k < riga.testi.size(); ++k) {
+                if (k != 0) {
+                    json += ',';
+                }
+                aggiungistringajson(json, riga.testi[k]);
+            }
+            json += "]}";
+        }
+        json += "]}";
+    }
+    return json + "]}";
+}
+
+} // namespace quorvin
