@@ -65,6 +65,10 @@ controllo("Command1").addEventListener("click", mostracalcolo);
 controllo("Command2").addEventListener("click", azzera);
 controllo("Command3").addEventListener("click", esci);
 casellerisultato(caselle, () => tutti);
+controllo("ApriAnalisi").textContent = catalogo.testi.titolo;
+controllo("ApriAnalisi").title = catalogo.testi.suggerimento;
+controllo("ApriAnalisi").hidden = false;
+controllo("ApriAnalisi").addEventListener("click", () => analizza(0));
 ["Image1", "Image2"].forEach((id, forma) => {
     controllo(id).title = catalogo.testi.suggerimento;
     controllo(id).addEventListener("click", () => analizza(forma));

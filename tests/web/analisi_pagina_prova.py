@@ -148,6 +148,29 @@ class Ingressi(ProvaAnalisi):
                     self.assertEqual(p.fuoco(), ritorno)
 
 
+class ViaVisibile(ProvaAnalisi):
+    def test_sotto_la_finestra_un_pulsante_la_apre(self):
+        # Outside the window's own area, after its controls in the tab order.
+        p = self.pagina
+        finestra, pulsante = self.driver.execute_script(
+            "const q = (id) => { const r = document.getElementById(id).getBoundingClientRect();"
+            " return [r.top, r.bottom, r.left, r.right]; }; return [q('Form1'), q('ApriAnalisi')]"
+        )
+        self.assertGreaterEqual(pulsante[0], finestra[1])
+        self.assertLessEqual(pulsante[1], 900)
+        self.assertEqual(p.id("ApriAnalisi").get_attribute("title"), "Fai clic per analizzare la rete (F3)")
+        p.premi(Keys.TAB)
+        visti = []
+        for _ in range(6):
+            visti.append(p.fuoco())
+            p.premi(Keys.TAB)
+        self.assertEqual(visti, ["Text1", "Text2", "Text3", "Command2", "Command3", "ApriAnalisi"])
+        p.calcola()
+        p.id("ApriAnalisi").click()
+        self.attendiaperta()
+        self.assertEqual(self.scelta(), ["Passa-basso C-L-C"])
+
+
 class ModuloMancato(ProvaAnalisi):
     def test_si_richiede_alla_prossima_apertura(self):
         # The network gone when the analysis' module is first asked for, past
@@ -476,6 +499,24 @@ class Telefono(ProvaAnalisi):
     drawn for its box's width, again when the screen turns."""
 
     larghezza, altezza = 320, 640
+
+    def test_la_via_all_analisi_si_vede_senza_scorrere(self):
+        p = self.pagina
+        r = self.driver.execute_script(
+            "const r = document.getElementById('ApriAnalisi').getBoundingClientRect();"
+            " return [r.top, r.bottom, r.left, r.right, r.height, innerHeight, innerWidth]"
+        )
+        alto, basso, sinistra, destra, altezza, schermo, larghezza = r
+        self.assertGreaterEqual(alto, 0)
+        self.assertLessEqual(basso, schermo)
+        self.assertGreaterEqual(sinistra, 0)
+        self.assertLessEqual(destra, larghezza)
+        self.assertGreaterEqual(altezza, 44)
+        self.assertEqual(p.id("ApriAnalisi").text, "Analisi della rete")
+        p.calcola()
+        p.id("ApriAnalisi").click()
+        self.attendiaperta()
+        self.assertEqual(self.stato(), "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω.")
 
     def test_si_adatta(self):
         p = self.pagina
