@@ -90,8 +90,10 @@ statoatteso 'series E7' 1
 
 # A malformed command line: status 2, the error, then the usage.
 sbagliate=(
-    '--analisi 1 100|quorvin: --analisi vuole tre valori: F RL RS'
+    '--analisi 1 100|quorvin: --analisi vuole tre valori: F RL RS, oppure - per leggerli dallo standard input'
     '--analisi 1 100 50 --json --svg|quorvin: --json e --svg si escludono: se ne sceglie uno'
+    '--analisi 1 100 50 --json --json|quorvin: opzione ripetuta: --json'
+    '--analisi - --svg|quorvin: --svg non vale con --analisi -: un grafico per ogni riga non ha senso in un solo flusso'
     '--analisi 1 100 50 --serie|quorvin: manca il valore dell'\''opzione --serie'
     '--analisi 1 100 50 --punti 3 --punti 4|quorvin: opzione ripetuta: --punti'
     '--analisi 1 100 50 -platform offscreen|quorvin: opzione non riconosciuta con --analisi: -platform'

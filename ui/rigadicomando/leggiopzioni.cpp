@@ -40,16 +40,21 @@ Opzioni errore(std::string testo)
     return o;
 }
 
-// The analysis' own options, from argv[i], after its three field texts.
+// The analysis' own options, from argv[i], after its three field texts or
+// the "-" that reads the designs from standard input.
 Opzioni leggianalisi(int i, int argc, const char* const* argv)
 {
     Opzioni o;
     o.richiesta = Richiesta::analisi;
-    if (argc - i < 3) {
-        return errore("--analisi vuole tre valori: F RL RS");
-    }
-    for (std::string& campo : o.campi) {
-        campo = argv[i++];
+    if (i < argc && std::string_view(argv[i]) == "-") {
+        o.daingresso = true;
+        ++i;
+    } else if (argc - i < 3) {
+        return errore("--analisi vuole tre valori: F RL RS, oppure - per leggerli dallo standard input");
+    } else {
+        for (std::string& campo : o.campi) {
+            campo = argv[i++];
+        }
     }
     std::array<bool, numeroopzioni> date{};
     bool formatodato = false;
@@ -85,11 +90,18 @@ Opzioni leggianalisi(int i, int argc, const char* const* argv)
                 return errore(formato == o.formato ? "opzione ripetuta: " + std::string(argomento)
                                                    : "--json e --svg si escludono: se ne sceglie uno");
             }
+            if (o.daingresso && formato == FormatoAnalisi::svg) {
+                return errore(
+                    "--svg non vale con --analisi -: un grafico per ogni riga non ha senso in un solo flusso");
+            }
             o.formato = formato;
             formatodato = true;
             continue;
         }
         return errore("opzione non riconosciuta con --analisi: " + std::string(argomento));
+    }
+    if (o.daingresso) {
+        o.formato = FormatoAnalisi::json;
     }
     return o;
 }

@@ -22,6 +22,8 @@ struct Opzioni {
     // With Richiesta::analisi: the three field texts, the option texts as
     // written (their defaults when absent) and the format.
     std::array<std::string, 3> campi;
+    // The designs are read from standard input, one a line, instead.
+    bool daingresso = false;
     std::array<std::string, numeroopzioni> testiopzioni = predefinite();
     FormatoAnalisi formato = FormatoAnalisi::testo;
 
@@ -35,7 +37,8 @@ private:
 // Reads argv[1..argc-1]. Qt's options (-platform, -style, -display...) are
 // let through with their values for QApplication to take; -h/--help and
 // -v/--version win over everything after them. --analisi F RL RS takes the
-// next three arguments whatever they are, then only the analysis' options
+// next three arguments whatever they are (or a "-" alone, which reads the
+// designs from standard input, and writes JSON), then only the analysis' options
 // (each --NAME of the catalogue with its value, and one of --json and
 // --svg). Anything else is an error.
 Opzioni leggiopzioni(int argc, const char* const* argv);

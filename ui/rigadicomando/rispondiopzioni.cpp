@@ -1,6 +1,7 @@
 #include "rispondiopzioni.h"
 
 #include "analizza.h"
+#include "analizzaingresso.h"
 #include "graficoanalisi.h"
 #include "jsonanalisi.h"
 #include "scrivisvg.h"
@@ -21,7 +22,9 @@ constexpr std::string_view presentazione
       "\n"
       "Senza finestra: quorvin --analisi F RL RS [OPZIONE...]\n"
       "analizza la rete progettata per f (MHz), RL e Rs (ohm): valori normalizzati,\n"
-      "adattamento, banda, tolleranza, sollecitazioni e spazzata da f/2 a 2f.\n";
+      "adattamento, banda, tolleranza, sollecitazioni e spazzata da f/2 a 2f.\n"
+      "Con --analisi - legge un progetto a riga (F RL RS) dallo standard input e\n"
+      "scrive un documento JSON a riga.\n";
 constexpr std::string_view formati = "  --json          scrive l'analisi come un documento JSON\n"
                                      "  --svg           scrive il grafico del ROS come immagine SVG\n"
                                      "\n"
@@ -70,6 +73,9 @@ int scritto(std::FILE* uscita, std::FILE* errori)
 // standard error, as the window would show it.
 int rispondianalisi(const Opzioni& opzioni, std::FILE* uscita, std::FILE* errori)
 {
+    if (opzioni.daingresso) {
+        return analizzaingresso(opzioni.testi(), stdin, uscita, errori);
+    }
     const EsitoAnalisi esito = analizza(opzioni.campi[0], opzioni.campi[1], opzioni.campi[2], opzioni.testi());
     if (!esito.analisi) {
         scrivi(errori, esito.messaggio);
