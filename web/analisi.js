@@ -19,6 +19,7 @@ let indirizzosvg = null;
 let testocopia = "";         // the whole analysis as text, for "Copia"
 let primadellanalisi = null; // where the focus goes back to once it is closed
 let larghezzadisegno = 0;    // the plot box's width the plot on show was drawn for
+let formascelta = 0;         // the form whose column is marked
 
 function elemento(tipo, proprieta = {}, figli = []) {
     const e = document.createElement(tipo);
@@ -63,7 +64,7 @@ function costruisci() {
     const intestazione = elemento(
         "tr",
         {},
-        [testi.voce, ...catalogo.forme].map((testo) => elemento("th", { scope: "col", testo })),
+        [testi.voce, ...catalogo.forme.map((f) => f.nome)].map((testo) => elemento("th", { scope: "col", testo })),
     );
     const tabella = elemento("table", { id: "AnalisiTabella" }, [
         elemento("caption", { testo: testi.tabella }),
@@ -78,6 +79,12 @@ function costruisci() {
         testo: testi.scaricasvg,
     });
     const copia = elemento("button", { id: "AnalisiCopia", class: "comando", type: "button", testo: testi.copia });
+    const collegamento = elemento("button", {
+        id: "AnalisiCopiaCollegamento",
+        class: "comando",
+        type: "button",
+        testo: testi.copiacollegamento,
+    });
     const chiudi = elemento("button", { id: "AnalisiChiudi", class: "comando", type: "button", testo: testi.chiudi });
     const finestra = elemento("dialog", { id: "Analisi", "aria-labelledby": "AnalisiTitolo" }, [
         elemento("h2", { id: "AnalisiTitolo", testo: testi.titolo }),
@@ -85,7 +92,7 @@ function costruisci() {
         stato,
         nota,
         contenuto,
-        elemento("div", { class: "comandi" }, [copia, scarica, chiudi]),
+        elemento("div", { class: "comandi" }, [copia, collegamento, scarica, chiudi]),
     ]);
     document.body.append(finestra);
 
@@ -99,14 +106,22 @@ function costruisci() {
         contenuto,
         grafico,
         copia,
+        collegamento,
         scarica,
     };
     for (const campo of pannello.campi.filter((c) => c)) {
-        campo.addEventListener(campo.tagName === "SELECT" ? "change" : "input", aggiorna);
+        campo.addEventListener(campo.tagName === "SELECT" ? "change" : "input", () => {
+            annuncia();
+            aggiorna();
+        });
     }
     copia.addEventListener("click", () => navigator.clipboard.writeText(testocopia).catch(() => {}));
+    collegamento.addEventListener("click", () => navigator.clipboard.writeText(location.href).catch(() => {}));
     chiudi.addEventListener("click", () => finestra.close());
-    finestra.addEventListener("close", () => primadellanalisi?.focus?.({ preventScroll: true }));
+    finestra.addEventListener("close", () => {
+        annuncia();
+        primadellanalisi?.focus?.({ preventScroll: true });
+    });
     // A turned phone or a resized window: the plot alone drawn again for the new width.
     new ResizeObserver(() => {
         if (finestra.open && mostrata && contenuto.clientWidth !== larghezzadisegno) {
@@ -169,9 +184,33 @@ function togli() {
     pannello.tabella.querySelectorAll("tbody").forEach((sezione) => sezione.remove());
 }
 
-// Copia and the download wait for an analysis that is current.
+// What the page's address keeps of the analysis has changed: the options, or
+// whether it is open and on which form.
+function annuncia() {
+    document.dispatchEvent(new CustomEvent("analisicambiata"));
+}
+
+// The options' texts as the controls hold them, by name; none before the
+// dialog is first built.
+export function opzioniattuali() {
+    const opzioni = {};
+    catalogo.opzioni.forEach((o, k) => {
+        if (pannello?.campi[k]) {
+            opzioni[o.nome] = pannello.campi[k].value;
+        }
+    });
+    return opzioni;
+}
+
+// The form whose column is marked while the dialog is open, else null.
+export function formaaperta() {
+    return pannello?.finestra.open ? formascelta : null;
+}
+
+// Copia, the link and the download wait for an analysis that is current.
 function comandi(attivi) {
     pannello.copia.disabled = !attivi;
+    pannello.collegamento.disabled = !attivi;
     if (attivi) {
         pannello.scarica.href = indirizzosvg;
         pannello.scarica.removeAttribute("aria-disabled");
@@ -294,11 +333,18 @@ async function ridisegna() {
 }
 
 // Opens the panel on the design of the last "Calcola" (null: none), the
-// column of `forma` (0 low-pass, 1 high-pass) marked.
-export async function apri(ultimi, forma, separatoredecimale) {
+// column of `forma` (0 low-pass, 1 high-pass) marked; `opzioni`, texts by
+// name, go into their controls first (a link's).
+export async function apri(ultimi, forma, separatoredecimale, opzioni = {}) {
     if (!pannello) {
         costruisci();
     }
+    catalogo.opzioni.forEach((o, k) => {
+        if (pannello.campi[k] && opzioni[o.nome] !== undefined) {
+            pannello.campi[k].value = opzioni[o.nome];
+        }
+    });
+    formascelta = forma;
     if (campi?.join("\n") !== ultimi?.join("\n")) {
         mostrata = false;
     }
@@ -310,5 +356,6 @@ export async function apri(ultimi, forma, separatoredecimale) {
         pannello.finestra.showModal();
         pannello.campi.find((c) => c)?.focus();
     }
+    annuncia();
     await aggiorna();
 }

@@ -2,8 +2,9 @@
 // in the window. A double click selects the whole value, a single click
 // nothing, and neither takes the focus from the control that has it: the
 // boxes stay out of the tab order. A right click or a long press on a box
-// offers "Copia" (its value as shown) and "Copia tutti i risultati" (the
-// six one a line with caption and unit, the text the module gives), each
+// offers "Copia" (its value as shown), "Copia tutti i risultati" (the six
+// one a line with caption and unit, the text the module gives) and "Copia
+// collegamento" (the page's address, which reopens the design), each
 // enabled only when there is something to copy; so do the menu key and
 // Shift+F10 anywhere outside a field, on the box that holds the selection,
 // else on the first. While the menu is up, its box's value is selected, to
@@ -12,16 +13,20 @@
 const menu = document.getElementById("MenuRisultati");
 const copiauno = document.getElementById("CopiaUno");
 const copiatutti = document.getElementById("CopiaTutti");
-const voci = [copiauno, copiatutti];
+const copiacollegamento = document.getElementById("CopiaCollegamento");
+const voci = [copiauno, copiatutti, copiacollegamento];
 const pressionelunga = 500; // ms, as a phone's own long press
 
 let casellascelta = null;
 let primadelmenu = null;
 let testotutti = () => "";
+let testocollegamento = () => "";
 
-// caselle: the six boxes; tutti(): the text of "Copia tutti i risultati".
-export function casellerisultato(caselle, tutti) {
+// caselle: the six boxes; tutti(): the text of "Copia tutti i risultati";
+// collegamento(): the link, or "" when there is no design to link to.
+export function casellerisultato(caselle, tutti, collegamento) {
     testotutti = tutti;
+    testocollegamento = collegamento;
     for (const casella of caselle) {
         // The browser's own selecting and focusing on a press would move the
         // focus to the page and select a word at a time.
@@ -65,6 +70,7 @@ function apri(caselle, casella, x, y, datastiera) {
     document.getSelection().selectAllChildren(casella);
     copiauno.disabled = casella.textContent === "";
     copiatutti.disabled = caselle.every((c) => c.textContent === "");
+    copiacollegamento.disabled = testocollegamento() === "";
     menu.style.setProperty("--x", `${x}px`);
     menu.style.setProperty("--y", `${y}px`);
     primadelmenu = document.activeElement;
@@ -114,15 +120,22 @@ copiatutti.addEventListener("click", () => {
     copia(testotutti());
     menu.hidePopover();
 });
+copiacollegamento.addEventListener("click", () => {
+    copia(testocollegamento());
+    menu.hidePopover();
+});
 
-// Up and Down go from one enabled entry to the other (there are two);
+// Up and Down go to the next or the previous enabled entry, round;
 // Escape, Tab and a press anywhere else close the menu. (Not the browser's
 // own light dismiss, which would close it as the finger of a long press
 // lifts.)
 menu.addEventListener("keydown", (evento) => {
     if (evento.key === "ArrowDown" || evento.key === "ArrowUp") {
         evento.preventDefault();
-        voci.find((v) => !v.disabled && v !== document.activeElement)?.focus();
+        const attive = voci.filter((v) => !v.disabled);
+        const qui = attive.indexOf(document.activeElement);
+        const passo = evento.key === "ArrowDown" ? 1 : attive.length - 1;
+        attive[qui < 0 ? 0 : (qui + passo) % attive.length]?.focus();
     } else if (evento.key === "Escape" || evento.key === "Tab") {
         evento.preventDefault();
         menu.hidePopover();

@@ -2,6 +2,7 @@
 // texts in and show what the command gives back.
 import {caricamodulo} from "./caricamodulo.js";
 import {catalogo} from "./catalogo.js";
+import {leggicollegamento, scrivicollegamento} from "./collegamento.js";
 import {esci} from "./esci.js";
 import {casellerisultato} from "./casellerisultato.js";
 import {mostramessaggio} from "./mostramessaggio.js";
@@ -25,6 +26,10 @@ let tutti = "";
 // The field texts of the last "Calcola" that wrote the results, for the
 // analysis, which is loaded on its first opening.
 let ultimi = null;
+// The analysis, once loaded; until then the options a link gave.
+let analisi = null;
+let opzionicollegamento = {};
+let scritto = null; // the fragment this page wrote last
 
 async function mostracalcolo() {
     const { calcolo, errore } = await comando;
@@ -39,6 +44,7 @@ async function mostracalcolo() {
         });
         tutti = esito.tutti;
         ultimi = campi.map((campo) => campo.value);
+        aggiornacollegamento();
     }
     if (esito.messaggio) {
         await mostramessaggio(esito.messaggio.testo);
@@ -57,14 +63,52 @@ function azzera() {
 }
 
 async function analizza(forma) {
-    const { apri: aprianalisi } = await import("./analisi.js");
-    await aprianalisi(ultimi, forma, separatore);
+    analisi ??= await import("./analisi.js");
+    const opzioni = opzionicollegamento;
+    opzionicollegamento = {};
+    await analisi.apri(ultimi, forma, separatore, opzioni);
+}
+
+// The design of the last "Calcola" that wrote results, and the analysis'
+// options and state, in the page's address, in place of the entry there.
+function aggiornacollegamento() {
+    if (!ultimi) {
+        return;
+    }
+    const opzioni = {...opzionicollegamento, ...(analisi?.opzioniattuali() ?? {}) };
+    scritto = scrivicollegamento(ultimi, opzioni, analisi?.formaaperta() ?? null);
+    history.replaceState(history.state, "", scritto);
+}
+
+// A link's design: its texts in the fields as a paste would put them, then
+// "Calcola", then the analysis if the link had it open.
+async function seguicollegamento(frammento) {
+    const link = leggicollegamento(frammento);
+    if (link.campi.every((testo) => testo === null)) {
+        return;
+    }
+    link.campi.forEach((testo, k) => {
+        if (testo !== null) {
+            campi[k].value = testo;
+        }
+    });
+    opzionicollegamento = link.opzioni;
+    await mostracalcolo();
+    if (link.analisi !== null && ultimi) {
+        await analizza(link.analisi);
+    }
 }
 
 controllo("Command1").addEventListener("click", mostracalcolo);
 controllo("Command2").addEventListener("click", azzera);
 controllo("Command3").addEventListener("click", esci);
-casellerisultato(caselle, () => tutti);
+casellerisultato(caselle, () => tutti, () => (ultimi ? location.href : ""));
+document.addEventListener("analisicambiata", aggiornacollegamento);
+window.addEventListener("hashchange", () => {
+    if (location.hash !== scritto) {
+        seguicollegamento(location.hash);
+    }
+});
 controllo("ApriAnalisi").textContent = catalogo.testi.titolo;
 controllo("ApriAnalisi").title = catalogo.testi.suggerimento;
 controllo("ApriAnalisi").hidden = false;
@@ -82,3 +126,4 @@ document.addEventListener("keydown", (evento) => {
 // Focused as the window starts, without scrolling a narrow screen to it.
 controllo("Command1").focus({ preventScroll: true });
 registrafuorilinea();
+seguicollegamento(location.hash);

@@ -363,15 +363,16 @@ class Tastiera(ProvaAnalisi):
         p.premi(Keys.F3)
         self.attendiaperta()
         visti = [p.fuoco()]
-        for _ in range(6):
+        for _ in range(7):
             p.premi(Keys.TAB)
             visti.append(p.fuoco())
         self.assertEqual(
-            visti[:6],
-            ["AnalisiSerie", "AnalisiTolleranza", "AnalisiPotenza", "AnalisiCopia", "AnalisiScaricaSVG", "AnalisiChiudi"],
+            visti[:7],
+            ["AnalisiSerie", "AnalisiTolleranza", "AnalisiPotenza", "AnalisiCopia", "AnalisiCopiaCollegamento",
+             "AnalisiScaricaSVG", "AnalisiChiudi"],
         )
         # Tab stays in the panel.
-        self.assertNotIn(visti[6], pagina_prova.CAMPI + ["Command1", "Command2", "Command3"])
+        self.assertNotIn(visti[7], pagina_prova.CAMPI + ["Command1", "Command2", "Command3"])
         p.premi(Keys.ESCAPE)
         p.attendi(lambda: not self.aperta())
         self.assertEqual(p.fuoco(), "Command1")

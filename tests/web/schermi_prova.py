@@ -229,7 +229,7 @@ class Copia(ProvaSchermo):
             else:
                 self.tocca(voce)
         else:
-            if voce == "CopiaTutti":
+            for _ in range(["CopiaUno", "CopiaTutti", "CopiaCollegamento"].index(voce)):
                 self.pagina.premi(Keys.DOWN)
             self.assertEqual(self.pagina.fuoco(), voce)
             self.pagina.premi(Keys.RETURN)
@@ -239,11 +239,14 @@ class Copia(ProvaSchermo):
         valori = dict(zip(CASELLE, INIZIALI))
         for modo, casella in [("mouse", "Label15"), ("mouse", "Label3"), ("tocco", "Label7"),
                               ("Shift+F10", "Label11"), ("ContextMenu", "Label14")]:
-            for voce, atteso in [("CopiaUno", valori[casella]), ("CopiaTutti", tutti(INIZIALI))]:
+            collegamento = f"{INDIRIZZO}#f=1&RL=100&Rs=50"
+            for voce, atteso in [("CopiaUno", valori[casella]), ("CopiaTutti", tutti(INIZIALI)),
+                                 ("CopiaCollegamento", collegamento)]:
                 with self.subTest(modo=modo, casella=casella, voce=voce):
                     self.setUp((390, 844, 3) if modo == "tocco" else (789, 386, 1))
                     self.apri_menu(modo, casella)
-                    self.assertEqual(self.menu(), [["Copia", True], ["Copia tutti i risultati", True]])
+                    self.assertEqual(self.menu(), [["Copia", True], ["Copia tutti i risultati", True],
+                                                   ["Copia collegamento", True]])
                     # The menu is about the box whose value is selected.
                     self.assertEqual(self.driver.execute_script("return getSelection().toString()"),
                                      valori[casella])
@@ -284,7 +287,8 @@ class Copia(ProvaSchermo):
                 else:
                     p.id("Command2").click()
                 self.clic_destro("Label4")
-                self.assertEqual(self.menu(), [["Copia", False], ["Copia tutti i risultati", False]])
+                self.assertEqual(self.menu(), [["Copia", False], ["Copia tutti i risultati", False],
+                                               ["Copia collegamento", False]])
                 p.premi(Keys.ESCAPE)
                 p.attendi(lambda: self.menu() is None)
         # A refusal leaves the boxes, and what is copied, as they were.
@@ -318,7 +322,7 @@ class Copia(ProvaSchermo):
             p.premi(Keys.TAB)
             visti.append(p.fuoco())
         self.assertEqual(visti[:len(ORDINE)], ORDINE)
-        self.assertNotIn(visti[len(ORDINE)], CASELLE + ["CopiaUno", "CopiaTutti", "MenuRisultati"])
+        self.assertNotIn(visti[len(ORDINE)], CASELLE + ["CopiaUno", "CopiaTutti", "CopiaCollegamento", "MenuRisultati"])
 
 
 class Fuoco(ProvaSchermo):

@@ -73,8 +73,10 @@ std::string pagina()
     }
     json += "],\"forme\":[";
     for (std::size_t k = 0; k < nomiforme.size(); ++k) {
-        json += k == 0 ? "" : ",";
-        aggiungistringajson(json, nomiforme[k].nome);
+        json += k == 0 ? "{" : ",{";
+        coppia(json, "nome", nomiforme[k].nome);
+        coppia(json, "chiave", nomiforme[k].chiave, true);
+        json += "}";
     }
     json += "],\"testi\":{";
     coppia(json, "titolo", t.titolo);
@@ -86,6 +88,7 @@ std::string pagina()
     coppia(json, "voce", t.voce);
     coppia(json, "grafico", t.grafico);
     coppia(json, "copia", senzamnemonico(t.copia));
+    coppia(json, "copiacollegamento", t.copiacollegamento);
     coppia(json, "scaricasvg", t.scaricasvg);
     coppia(json, "chiudi", senzamnemonico(t.chiudi));
     coppia(json, "suggerimento", t.suggerimento);

@@ -161,6 +161,7 @@ const TestiFinestraAnalisi testifinestraanalisi{
     "C&hiudi",
     "Chiudi l'analisi",
     "Scarica il grafico SVG",
+    "Copia collegamento",
     "Fai clic per analizzare la rete (F3)",
     "Analizza la rete…",
     "Il grafico non è stato salvato: impossibile scrivere «%1».",

@@ -120,6 +120,7 @@ struct TestiFinestraAnalisi {
     std::string_view chiudi;
     std::string_view chiudiaccessibile;
     std::string_view scaricasvg; // the page's download of the plot
+    std::string_view copiacollegamento; // the page's link to the design on show
     std::string_view suggerimento; // over the drawings of the main window
     std::string_view analizzarete; // the result boxes' menu entry
     std::string_view nonsalvato; // a save that failed: %1 is the path
