@@ -90,7 +90,7 @@ def nuovaversione(vecchia, nuova):
     nomi = [n for n in re.findall(r'\["([^"]+)", "[0-9a-f]{64}"\]', (vecchia / "fuorilinea.js").read_text())
             if n != "./"]
     subprocess.run(["cmake", f"-DCARTELLA={nuova}", f"-DFILE={','.join(nomi)}",
-                    f"-DMODELLO={RADICE / 'web/fuorilinea.js'}", "-P", str(RADICE / "web/impronta.cmake")],
+                    f"-DMODELLO={RADICE / 'web/fuorilinea.js'}", "-P", str(RADICE / "tools/impronta/impronta.cmake")],
                    check=True)
     return nomi
 
