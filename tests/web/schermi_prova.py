@@ -312,7 +312,8 @@ class Copia(ProvaSchermo):
         p = self.pagina
         self.clic_destro("Label7")
         p.premi(Keys.ESCAPE)
-        p.attendi(lambda: self.menu() is None)
+        # The focus goes back once the menu's closing has run, a task of its own.
+        p.attendi(lambda: self.menu() is None and p.fuoco() not in ("MenuRisultati", "CopiaUno", "CopiaTutti"))
         visti = [p.fuoco()]
         for _ in ORDINE:
             p.premi(Keys.TAB)
