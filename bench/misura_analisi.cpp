@@ -5,6 +5,7 @@
 #include "graficoanalisi.h"
 #include "jsonanalisi.h"
 #include "scrivisvg.h"
+#include "testicampi.h"
 #include "testoanalisi.h"
 
 #include <string_view>
@@ -16,14 +17,8 @@ namespace quorvin::prova {
 
 namespace {
 
-struct Campi {
-    std::string_view f;
-    std::string_view RL;
-    std::string_view Rs;
-};
-
 // Bands of every kind: both edges, down to 0, no upper end, none at all.
-const std::vector<Campi> reti = {
+const std::vector<TestiCampi> reti = {
     {"1", "100", "50"},
     {"14.2", "50", "300"},
     {"7.1", "50", "50"},
@@ -35,7 +30,7 @@ void Analizza(benchmark::State& stato)
 {
     const TestiOpzioni opzioni{"E12", "5", "100", "401"};
     for (auto _ : stato) {
-        for (const Campi& c : reti) {
+        for (const TestiCampi& c : reti) {
             EsitoAnalisi e = analizza(c.f, c.RL, c.Rs, opzioni);
             benchmark::DoNotOptimize(e);
         }

@@ -3,6 +3,7 @@
 #include "calcola.h"
 #include "leggi.h"
 #include "scrivirisultato.h"
+#include "testicampi.h"
 
 #include <array>
 #include <cmath>
@@ -18,18 +19,12 @@ namespace quorvin::prova {
 
 namespace {
 
-struct Campi {
-    std::string_view f;
-    std::string_view RL;
-    std::string_view Rs;
-};
-
 // A long text that passes the checks: many digits, one point, an exponent.
 const std::string lungo = std::string(200, '7') + "." + std::string(200, '3') + "E-190";
 const std::string lunghissimo = std::string(4000, '1');
 
 // What users type, good and bad, in roughly equal measure.
-const std::vector<Campi> misti = {
+const std::vector<TestiCampi> misti = {
     {"1", "100", "50"},
     {"14.2", "50", "300"},
     {"1", "50", "50"}, // RL = Rs
@@ -71,7 +66,7 @@ void CalcolaMisti(benchmark::State& stato)
 {
     std::size_t k = 0;
     for (auto _ : stato) {
-        const Campi& c = misti[k];
+        const TestiCampi& c = misti[k];
         k = k + 1 == misti.size() ? 0 : k + 1;
         auto esito = calcola(c.f, c.RL, c.Rs, ",");
         benchmark::DoNotOptimize(esito);
@@ -84,7 +79,7 @@ BENCHMARK(CalcolaMisti);
 // One benchmark per row, to see which kinds of input cost.
 void CalcolaRiga(benchmark::State& stato)
 {
-    const Campi& c = misti[static_cast<std::size_t>(stato.range(0))];
+    const TestiCampi& c = misti[static_cast<std::size_t>(stato.range(0))];
     for (auto _ : stato) {
         std::string_view f = c.f;
         benchmark::DoNotOptimize(f);

@@ -68,6 +68,32 @@ print(*posti[nome])
 PY
 }
 
+# cliccacontrollo NAME SCALE: a click of the mouse in the middle of the
+# window's control NAME, the window `finestra` shown at Qt's scale SCALE.
+cliccacontrollo() {
+    local x y l a
+    read -r x y l a <<<"$(postocontrollo "$1")"
+    xdotool mousemove --window "$finestra" "$(awk "BEGIN { print int(($x + $l / 2) * $2) }")" \
+        "$(awk "BEGIN { print int(($y + $a / 2) * $2) }")" click 1
+}
+
+# fallisci MESSAGE: says what failed and counts it in `fallimenti`; the test
+# goes on, and esito ends it.
+fallisci() {
+    echo "FAIL: $*" >&2
+    fallimenti=$((${fallimenti:-0} + 1))
+}
+
+# esito WHAT: ends a test that counts with fallisci: status 1 and the count
+# if anything failed, else "WHAT: OK".
+esito() {
+    if [ "${fallimenti:-0}" -ne 0 ]; then
+        echo "$fallimenti failed" >&2
+        exit 1
+    fi
+    echo "$1: OK"
+}
+
 # servono TOOL...: fails, naming the first of the tools that is missing.
 servono() {
     local strumento

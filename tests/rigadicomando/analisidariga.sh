@@ -13,12 +13,6 @@ paginaman=$2
 # shellcheck source=helpers/finestra.sh
 source "$3"
 provvisoria
-fallimenti=0
-
-fallisci() {
-    echo "FAIL: $*" >&2
-    fallimenti=$((fallimenti + 1))
-}
 
 # esegui ARGS...: the program with no display and nothing else in its
 # environment; its output in $provvisoria/out and $provvisoria/err, its status in $stato.
@@ -134,8 +128,4 @@ for parola in '--analisi' '--serie' '--tolleranza' '--potenza' '--punti' '--json
     grep -qF -- "$parola" <<<"$testo" || fallisci "the manual page does not mention \"$parola\""
 done
 
-if [ "$fallimenti" -ne 0 ]; then
-    echo "$fallimenti failed" >&2
-    exit 1
-fi
-echo "the analysis from the command line: OK"
+esito "the analysis from the command line"

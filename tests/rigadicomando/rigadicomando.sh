@@ -13,12 +13,6 @@ paginaman=$3
 # shellcheck source=helpers/finestra.sh
 source "$4"
 provvisoria
-fallimenti=0
-
-fallisci() {
-    echo "FAIL: $*" >&2
-    fallimenti=$((fallimenti + 1))
-}
 
 # esegui NAME ENV... -- ARGS...: runs the program with only ENV beyond the PATH
 # and HOME, saves its output in $provvisoria/NAME.{out,err} and its status in
@@ -180,8 +174,4 @@ for parola in 'QUORVIN(1)' '-h, --help' '-v, --version' "quorvin $versione" 'Cal
     grep -qF -- "$parola" <<<"$testo" || fallisci "the manual page does not mention \"$parola\""
 done
 
-if [ "$fallimenti" -ne 0 ]; then
-    echo "$fallimenti failed" >&2
-    exit 1
-fi
-echo "command line and manual page: OK"
+esito "command line and manual page"

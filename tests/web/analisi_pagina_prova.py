@@ -30,14 +30,7 @@ L = "L , L1 [µH]"
 C = "C , C1 [pF]"
 
 
-def setUpModule():
-    global SERVER, INDIRIZZO
-    SERVER, INDIRIZZO = navigatore.servi.avvia(pagina_prova.CARTELLA)
-
-
-def tearDownModule():
-    SERVER.shutdown()
-    SERVER.server_close()
+setUpModule, tearDownModule = pagina_prova.setUpModule, pagina_prova.tearDownModule
 
 
 class ProvaAnalisi(unittest.TestCase):
@@ -48,7 +41,7 @@ class ProvaAnalisi(unittest.TestCase):
     def setUpClass(cls):
         cls.contesto = navigatore.chromium(lingua=cls.lingua, larghezza=cls.larghezza, altezza=cls.altezza)
         cls.driver = cls.contesto.__enter__()
-        cls.pagina = Pagina(cls.driver, INDIRIZZO)
+        cls.pagina = Pagina(cls.driver, pagina_prova.INDIRIZZO)
 
     @classmethod
     def tearDownClass(cls):
@@ -457,7 +450,7 @@ class Copia(ProvaAnalisi):
         p = self.pagina
         self.driver.execute_cdp_cmd(
             "Browser.grantPermissions",
-            {"origin": INDIRIZZO.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]},
+            {"origin": pagina_prova.INDIRIZZO.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]},
         )
         p.scrivi(["7.1", "600", "50"])
         p.calcola()
@@ -601,12 +594,7 @@ class Telefono(ProvaAnalisi):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    pagina_prova.CARTELLA = pathlib.Path(sys.argv.pop(1)).resolve()
-    if len(sys.argv) > 2 and sys.argv[1] == "--nativo":
-        sys.argv.pop(1)
-        NATIVO = str(pathlib.Path(sys.argv.pop(1)).resolve())
-    if not (pagina_prova.CARTELLA / "quorvin-analisi.wasm").is_file():
-        sys.exit(f"analisi_pagina_prova: no quorvin-analisi.wasm in {pagina_prova.CARTELLA}; run scripts/web")
-    unittest.main(verbosity=2)
+    if len(sys.argv) > 3 and sys.argv[2] == "--nativo":
+        NATIVO = str(pathlib.Path(sys.argv.pop(3)).resolve())
+        sys.argv.pop(2)
+    pagina_prova.eseguiprove(__doc__)

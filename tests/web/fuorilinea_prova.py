@@ -11,7 +11,6 @@ import pathlib
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import threading
 import time
@@ -24,7 +23,6 @@ import navigatore
 import pagina_prova as pagina
 
 RADICE = pathlib.Path(__file__).resolve().parents[2]
-CARTELLA = None  # build/web, from the command line
 NONPRONTO = "Il calcolo non è disponibile: "
 
 
@@ -99,7 +97,7 @@ class ProvaSito(unittest.TestCase):
     def setUp(self):
         self.cartelle = pathlib.Path(tempfile.mkdtemp(prefix="quorvin-sito."))
         self.vecchia = self.cartelle / "vecchia"
-        shutil.copytree(CARTELLA, self.vecchia)
+        shutil.copytree(pagina.CARTELLA, self.vecchia)
         self.nomi = nuovaversione(self.vecchia, self.cartelle / "nuova")
         self.sito = Sito(self.vecchia)
         self.contesto = navigatore.chromium()
@@ -266,9 +264,4 @@ class ModuloMancato(ProvaSito):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    CARTELLA = pathlib.Path(sys.argv.pop(1)).resolve()
-    if not (CARTELLA / "quorvin-analisi.wasm").is_file():
-        sys.exit(f"fuorilinea_prova: no quorvin-analisi.wasm in {CARTELLA}; run scripts/web")
-    unittest.main(verbosity=2)
+    pagina.eseguiprove(__doc__)

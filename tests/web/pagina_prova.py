@@ -114,6 +114,8 @@ class Pagina:
         self.attendi(lambda: self.messaggio() is None)
 
 
+# The page served from CARTELLA for the whole module; the other page suites
+# take these two as their own.
 def setUpModule():
     global SERVER, INDIRIZZO
     SERVER, INDIRIZZO = navigatore.servi.avvia(CARTELLA)
@@ -122,6 +124,19 @@ def setUpModule():
 def tearDownModule():
     SERVER.shutdown()
     SERVER.server_close()
+
+
+def eseguiprove(documento):
+    """Runs the suite of the script being run on BUILD/web, its first
+    argument; unittest takes the rest."""
+    global CARTELLA
+    if len(sys.argv) < 2:
+        sys.exit(documento)
+    CARTELLA = pathlib.Path(sys.argv.pop(1)).resolve()
+    for modulo in ("quorvin.wasm", "quorvin-analisi.wasm"):
+        if not (CARTELLA / modulo).is_file():
+            sys.exit(f"{pathlib.Path(sys.argv[0]).stem}: no {modulo} in {CARTELLA}; run scripts/web")
+    unittest.main(module="__main__", verbosity=2)
 
 
 class ProvaPagina(unittest.TestCase):
@@ -596,9 +611,4 @@ class FuoriLinea(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    CARTELLA = pathlib.Path(sys.argv.pop(1)).resolve()
-    if not (CARTELLA / "quorvin.wasm").is_file():
-        sys.exit(f"pagina_prova: no quorvin.wasm in {CARTELLA}; run scripts/web")
-    unittest.main(verbosity=2)
+    eseguiprove(__doc__)

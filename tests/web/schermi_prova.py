@@ -8,8 +8,6 @@ Content-Security-Policy, which nothing the page does breaks.
 """
 
 import itertools
-import pathlib
-import sys
 import time
 import unittest
 
@@ -65,9 +63,9 @@ class ProvaSchermo(unittest.TestCase):
     def setUpClass(cls):
         cls.contesto = navigatore.chromium()
         cls.driver = cls.contesto.__enter__()
-        cls.pagina = pagina.Pagina(cls.driver, INDIRIZZO)
+        cls.pagina = pagina.Pagina(cls.driver, pagina.INDIRIZZO)
         cls.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"], "origin": INDIRIZZO.rstrip("/")})
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"], "origin": pagina.INDIRIZZO.rstrip("/")})
 
     @classmethod
     def tearDownClass(cls):
@@ -316,7 +314,8 @@ class Copia(ProvaSchermo):
         p = self.pagina
         self.clic_destro("Label7")
         p.premi(Keys.ESCAPE)
-        p.attendi(lambda: self.menu() is None)
+        # The focus goes back once the menu's closing has run, a task of its own.
+        p.attendi(lambda: self.menu() is None and p.fuoco() not in ("MenuRisultati", "CopiaUno", "CopiaTutti"))
         visti = [p.fuoco()]
         for _ in ORDINE:
             p.premi(Keys.TAB)
@@ -429,20 +428,7 @@ class Sicurezza(ProvaSchermo):
         self.assertEqual(sorted(self.violazioni()), ["connect-src", "script-src-elem", "style-src-attr", "style-src-elem"])
 
 
-def setUpModule():
-    global SERVER, INDIRIZZO
-    SERVER, INDIRIZZO = navigatore.servi.avvia(CARTELLA)
-
-
-def tearDownModule():
-    SERVER.shutdown()
-    SERVER.server_close()
-
+setUpModule, tearDownModule = pagina.setUpModule, pagina.tearDownModule
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    CARTELLA = pathlib.Path(sys.argv.pop(1)).resolve()
-    if not (CARTELLA / "quorvin.wasm").is_file():
-        sys.exit(f"schermi_prova: no quorvin.wasm in {CARTELLA}; run scripts/web")
-    unittest.main(verbosity=2)
+    pagina.eseguiprove(__doc__)
