@@ -237,7 +237,7 @@ class Copia(ProvaSchermo):
         valori = dict(zip(CASELLE, INIZIALI))
         for modo, casella in [("mouse", "Label15"), ("mouse", "Label3"), ("tocco", "Label7"),
                               ("Shift+F10", "Label11"), ("ContextMenu", "Label14")]:
-            collegamento = f"{INDIRIZZO}#f=1&RL=100&Rs=50"
+            collegamento = f"{pagina.INDIRIZZO}#f=1&RL=100&Rs=50"
             for voce, atteso in [("CopiaUno", valori[casella]), ("CopiaTutti", tutti(INIZIALI)),
                                  ("CopiaCollegamento", collegamento)]:
                 with self.subTest(modo=modo, casella=casella, voce=voce):
