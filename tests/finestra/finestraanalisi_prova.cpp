@@ -33,7 +33,8 @@
 namespace quorvin::prova {
 
 // "Analisi della rete" as a user reaches and uses it from the main window:
-// by mouse, by the shortcut and by the menu; following "Calcola", refusals and "Azzera"; by keyboard alone and through a
+// by mouse, by the shortcut, by the menu and through a screen reader;
+// following "Calcola", refusals and "Azzera"; by keyboard alone and through a
 // screen reader; copying and saving the plot; whole on the screen it opens
 // on, at one size, beside the main window where there is room, and readable
 // when made small.
@@ -46,6 +47,7 @@ private slots:
     void disegniDiconoCheSiAprono();
     void siApre_data();
     void siApre();
+    void ridottaTornaSuClic();
     void primaDiCalcolaNonCeNulla();
     void segueCalcola();
     void unRifiutoLasciaLUltimaRete();
@@ -187,17 +189,37 @@ void FinestraAnalisiInUso::nonCostruitaPrimaDiAprirla()
 void FinestraAnalisiInUso::disegniDiconoCheSiAprono_data()
 {
     QTest::addColumn<QString>("disegno");
-    QTest::newRow("Image1") << QStringLiteral("Image1");
-    QTest::newRow("Image2") << QStringLiteral("Image2");
+    QTest::addColumn<int>("colonna");
+    QTest::newRow("Image1") << QStringLiteral("Image1") << 1;
+    QTest::newRow("Image2") << QStringLiteral("Image2") << 2;
 }
 
 void FinestraAnalisiInUso::disegniDiconoCheSiAprono()
 {
     QFETCH(QString, disegno);
+    QFETCH(int, colonna);
     QWidget* w = controllo(disegno);
     QCOMPARE(w->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY2(w->toolTip().contains(QStringLiteral("clic")), qPrintable(w->toolTip()));
     QVERIFY2(w->toolTip().contains(QStringLiteral("F3")), qPrintable(w->toolTip()));
+
+    // A screen reader meets the same image, which it can press: the action
+    // says what it does and names the key that does it from anywhere.
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Graphic);
+    QAccessibleActionInterface* azioni = iface->actionInterface();
+    QVERIFY(azioni);
+    const QString premi = QAccessibleActionInterface::pressAction();
+    QCOMPARE(azioni->actionNames(), QStringList{premi});
+    QCOMPARE(azioni->localizedActionDescription(premi), QStringLiteral("Fai clic per analizzare la rete (F3)"));
+    QCOMPARE(azioni->keyBindingsForAction(premi), QStringList{QStringLiteral("F3")});
+    azioni->doAction(premi);
+    QVERIFY(analisi());
+    QVERIFY(analisi()->isVisible());
+    QCOMPARE(tabella()->currentColumn(), colonna);
 }
 
 void FinestraAnalisiInUso::siApre_data()
@@ -249,6 +271,19 @@ void FinestraAnalisiInUso::siApre()
     // Opened again, it is the same window.
     QTest::keyClick(controllo(QStringLiteral("Text1")), Qt::Key_F3);
     QCOMPARE(finestra().findChildren<FinestraAnalisi*>().size(), 1);
+}
+
+void FinestraAnalisiInUso::ridottaTornaSuClic()
+{
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    aperta->showMinimized();
+    QTRY_VERIFY(aperta->isMinimized());
+    QVERIFY(attiva());
+    QTest::mouseClick(controllo(QStringLiteral("Image2")), Qt::LeftButton);
+    QVERIFY(!aperta->isMinimized());
+    QVERIFY(aperta->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), aperta);
 }
 
 void FinestraAnalisiInUso::primaDiCalcolaNonCeNulla()
