@@ -170,18 +170,22 @@ QMargins cornice(const QWidget& finestra)
         fuori.bottom() - dentro.bottom()};
 }
 
-// The free area of the screen that holds `principale`. Scaled, the screen's
-// size in Qt's pixels is rounded, up as well as down: a pixel less keeps the
-// window within the real one.
+// The free area of the screen that holds `principale`. Scaled, Qt rounds
+// the screen's size and a frame's edges to its own pixels, up as well as
+// down: two pixels less keep the window and its frame within the real area.
 QRect areadisponibile(const QWidget& principale)
 {
     const QScreen* schermo = principale.screen();
     QRect area = schermo->availableGeometry();
     if (schermo->devicePixelRatio() != 1) {
-        area.adjust(0, 0, -1, -1);
+        area.adjust(0, 0, -2, -2);
     }
     return area;
 }
+
+// Below this many lines of text the screen is too short for the usual
+// margins: the window takes narrower ones, so that it fits whole.
+constexpr int righescherminobasso = 20;
 
 qint64 superficie(const QRect& r)
 {
@@ -221,10 +225,12 @@ QRect accanto(const QRect& area, const QRect& principale, const QSize& voluta, c
         }
     }
     const QSize d = voluta.boundedTo(area.size());
-    const std::array<int, 4> xs{
-        area.left(), area.right() + 1 - d.width(), principale.right() + 1, principale.left() - d.width()};
-    const std::array<int, 4> ys{
-        area.top(), area.bottom() + 1 - d.height(), principale.bottom() + 1, principale.top() - d.height()};
+    // Of places that cover as much, the first: in line with the main window
+    // where it can be.
+    const std::array<int, 5> xs{principale.left(), area.left(), area.right() + 1 - d.width(), principale.right() + 1,
+        principale.left() - d.width()};
+    const std::array<int, 5> ys{principale.top(), area.top(), area.bottom() + 1 - d.height(), principale.bottom() + 1,
+        principale.top() - d.height()};
     QRect migliore(area.topLeft(), d);
     qint64 coperta = -1;
     for (const int cx : xs) {
@@ -244,7 +250,7 @@ QRect accanto(const QRect& area, const QRect& principale, const QSize& voluta, c
 
 } // namespace
 
-FinestraAnalisi::FinestraAnalisi(QWidget* principale)
+FinestraAnalisi::FinestraAnalisi(QWidget* principale, const std::optional<CampiRete>& iniziali)
     : QWidget(principale, Qt::Window)
     , mostra([this](const QString& testo) { mostramessaggio(this, testo); })
     , chiedifile([this](const QString& titolo, const QString& nome, const QString& filtro) {
@@ -335,19 +341,30 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale)
     connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
-    tipica = analizza(progettotipico[0], progettotipico[1], progettotipico[2]).analisi;
+    // The design first, if there is one: its contents say how much room
+    // the window wants; else those of a typical one.
+    campi = iniziali;
+    aggiorna();
+    if (!mostrata) {
+        tipica = analizza(progettotipico[0], progettotipico[1], progettotipico[2]).analisi;
+    }
     ensurePolished();
     auto* tutto = new QVBoxLayout(this);
-    const QMargins margini = tutto->contentsMargins();
+    const QSize spazio = areadisponibile(*principale).size().shrunkBy(cornice(*principale));
     int spaziatura = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
     if (spaziatura < 0) {
         spaziatura = style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal);
     }
-    const int larghezza
-        = areadisponibile(*principale).size().shrunkBy(cornice(*principale)).width() - margini.left() - margini.right();
+    if (spazio.height() < righescherminobasso * fontMetrics().height()) {
+        spaziatura = std::max(1, spaziatura / 2);
+        tutto->setContentsMargins(spaziatura, spaziatura, spaziatura, spaziatura);
+        tutto->setSpacing(spaziatura);
+    }
+    const QMargins margini = tutto->contentsMargins();
+    const int larghezza = spazio.width() - margini.left() - margini.right();
     tutto->addLayout(inrighe(opzioni, larghezza, spaziatura, distaccoopzioni, false));
     tutto->addWidget(stato);
-    disponi(*tipica);
+    disponi(mostrata ? *mostrata : *tipica);
     tutto->addLayout(
         inrighe({{pulsantecopia}, {pulsantesvg}, {pulsantepng}, {chiudi}}, larghezza, spaziatura, 0, true));
 
@@ -356,7 +373,6 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale)
     if (divisore != nullptr) {
         QWidget::setTabOrder(potenza, tabella);
     }
-    aggiorna();
 }
 
 FinestraAnalisi::~FinestraAnalisi() = default;
@@ -365,14 +381,20 @@ FinestraAnalisi::~FinestraAnalisi() = default;
 // and the narrowest plot; else the table in a tab of its own, first.
 void FinestraAnalisi::disponi(const Analisi& prova)
 {
-    riempitabella(prova);
+    const bool vuota = !mostrata;
+    if (vuota) {
+        riempitabella(prova);
+    }
     const int larghezzatabella = tabella->sizeHint().width() + tabella->verticalScrollBar()->sizeHint().width();
-    tabella->clearSpans();
-    tabella->setRowCount(0);
-    for (std::size_t k = 0; k < viste.size(); ++k) {
-        const VistaAnalisi& v = viste[k];
-        grafici[k]->impostadisegno([&prova, &v](double l) { return v.disegna(prova, l); }, v.larghezza, v.minima);
-        grafici[k]->svuota();
+    if (vuota) {
+        // Measured, and their own sizes kept for the window's.
+        tabella->clearSpans();
+        tabella->setRowCount(0);
+        for (std::size_t k = 0; k < viste.size(); ++k) {
+            const VistaAnalisi& v = viste[k];
+            grafici[k]->impostadisegno([&prova, &v](double l) { return v.disegna(prova, l); }, v.larghezza, v.minima);
+            grafici[k]->svuota();
+        }
     }
     int grafico = 0;
     for (VistaGrafico* g : grafici) {

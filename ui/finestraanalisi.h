@@ -39,8 +39,8 @@ class FinestraAnalisi : public QWidget {
     Q_OBJECT
 
 public:
-    // A window over `principale`, which it closes with.
-    explicit FinestraAnalisi(QWidget* principale);
+    // A window over `principale`, which it closes with, for a design or none.
+    FinestraAnalisi(QWidget* principale, const std::optional<CampiRete>& campi);
     ~FinestraAnalisi() override;
 
     // The design to analyse, or none (nothing calculated yet, or cleared).

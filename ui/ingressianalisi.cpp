@@ -121,11 +121,12 @@ void IngressiAnalisi::azzera()
 void IngressiAnalisi::apri(Forma forma)
 {
     if (finestra == nullptr) {
-        finestra = new FinestraAnalisi(principale);
-        finestra->impostacampi(campi);
+        finestra = new FinestraAnalisi(principale, campi);
     }
     finestra->evidenzia(forma);
-    finestra->setWindowState(finestra->windowState() & ~Qt::WindowMinimized);
+    if (finestra->isMinimized()) {
+        finestra->setWindowState(finestra->windowState() & ~Qt::WindowMinimized);
+    }
     finestra->show();
     finestra->raise();
     finestra->activateWindow();

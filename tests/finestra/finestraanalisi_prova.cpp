@@ -899,8 +899,8 @@ void FinestraAnalisiInUso::accantoAllaFinestraPrincipale()
     QVERIFY(QTest::qWaitForWindowExposed(aperta));
     // It covers no more of the main window than a window of its size must,
     // wherever it were put on the screen: none where there is room beside.
-    // Scaled, Qt's screen may be a pixel larger than the real one, rounded,
-    // and the window may keep that pixel clear.
+    // Scaled, Qt's screen and frames may be a pixel larger than the real
+    // ones, rounded, and the window may keep two pixels clear.
     const QRect principale = finestra().frameGeometry();
     const QRect propria = aperta->frameGeometry();
     const QRect comune = propria.intersected(principale);
@@ -912,7 +912,11 @@ void FinestraAnalisiInUso::accantoAllaFinestraPrincipale()
                 principale.top() + principale.height());
     };
     const bool scalato = aperta->devicePixelRatio() != 1;
-    QVERIFY2(coperta == dovuta(area()) || (scalato && coperta == dovuta(area().adjusted(0, 0, -1, -1))),
+    bool giusta = coperta == dovuta(area());
+    for (int margine = 1; scalato && margine <= 2; ++margine) {
+        giusta = giusta || coperta == dovuta(area().adjusted(0, 0, -margine, -margine));
+    }
+    QVERIFY2(giusta,
         qPrintable(descrivi(propria) + QStringLiteral(" covers ") + QString::number(coperta) + QStringLiteral(" of ")
             + descrivi(principale) + QStringLiteral(", not ") + QString::number(dovuta(area()))));
 }
