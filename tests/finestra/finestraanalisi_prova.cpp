@@ -937,6 +937,15 @@ void FinestraAnalisiInUso::vistePerPiuGrafici()
     QVERIFY(ros >= 0);
     QCOMPARE(viste->tabText(ros), QStringLiteral("&ROS"));
     QCOMPARE(QAccessible::queryAccessibleInterface(g)->role(), QAccessible::Graphic);
+    // A screen reader finds the tabs by name, each by its caption.
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(viste)->text(QAccessible::Name), QStringLiteral("Viste dell'analisi"));
+    QAccessibleInterface* linguette = QAccessible::queryAccessibleInterface(viste->tabBar());
+    QCOMPARE(linguette->role(), QAccessible::PageTabList);
+    // (Its two scroll buttons come after the tabs.)
+    QVERIFY(linguette->childCount() >= viste->count());
+    QCOMPARE(linguette->child(ros)->role(), QAccessible::PageTab);
+    QCOMPARE(linguette->child(ros)->text(QAccessible::Name), QStringLiteral("ROS"));
     aperta->findChild<QWidget*>(QStringLiteral("Serie"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
     QCOMPARE(viste->currentIndex(), ros);
