@@ -13,7 +13,7 @@
 #include "vistagrafico.h"
 
 #include <QComboBox>
-#include <QGridLayout>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -24,15 +24,24 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace quorvin {
 
@@ -55,36 +64,194 @@ QByteArray separatore()
 
 const TestiFinestraAnalisi& testi = testifinestraanalisi;
 
-// A field of the options with its caption (mnemonic) and unit.
-QLineEdit* campoopzione(QGridLayout* griglia, int colonna, Opzione opzione, const QString& nome)
+// The views of the analysis: each one description that the window draws in
+// a tab of its own, beside the table, and that "Salva grafico" saves while
+// its tab is on show. Another view is one more line here.
+struct VistaAnalisi {
+    std::string_view TestiFinestraAnalisi::*scheda; // the tab's caption, with its mnemonic
+    std::string_view TestiFinestraAnalisi::*nome; // what a screen reader calls it
+    const char* oggetto; // its object's name
+    const char* file; // the saved file's name, without the extension
+    Grafico (*disegna)(const Analisi& analisi, double larghezza);
+    double larghezza; // its own width, at which it is saved
+    double minima; // the narrowest it can be drawn
+};
+constexpr std::array viste{
+    VistaAnalisi{&TestiFinestraAnalisi::schedaros, &TestiFinestraAnalisi::grafico, "Grafico", "analisi", graficoanalisi,
+        larghezzagrafico, larghezzaminimagrafico},
+};
+
+// The options the window offers, in the order of its controls.
+constexpr std::array<Opzione, 3> opzionifinestra{Opzione::serie, Opzione::tolleranza, Opzione::potenza};
+
+// A design of the kind the main window starts with: before the first
+// "Calcola" the window takes the room this one wants, so that the first
+// design does not make it grow.
+constexpr std::array<std::string_view, 3> progettotipico{"1", "100", "50"};
+
+// Room between the options on a row.
+constexpr int distaccoopzioni = 12;
+
+// A field of the options with its caption (mnemonic) and unit, as a group
+// that stays on one row.
+QLineEdit* campoopzione(QWidget* finestra, std::vector<QWidget*>& gruppo, Opzione opzione, const QString& nome)
 {
     const DescrizioneOpzione& d = descrizione(opzione);
-    auto* campo = new QLineEdit(qtesto(d.predefinita));
+    auto* campo = new QLineEdit(qtesto(d.predefinita), finestra);
     campo->setObjectName(nome);
     campo->setAccessibleName(qtesto(d.nomeaccessibile));
     campo->setMaxLength(32);
     campo->setMaximumWidth(campo->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
-    auto* etichetta = new QLabel(qtesto(d.didascalia));
+    auto* etichetta = new QLabel(qtesto(d.didascalia), finestra);
     etichetta->setBuddy(campo);
-    griglia->addWidget(etichetta, 0, colonna);
-    griglia->addWidget(campo, 0, colonna + 1);
-    griglia->addWidget(new QLabel(qtesto(d.unita)), 0, colonna + 2);
+    gruppo = {etichetta, campo, new QLabel(qtesto(d.unita), finestra)};
     return campo;
 }
 
-QPushButton* pulsante(QHBoxLayout* fila, std::string_view testo, const QString& nome, std::string_view nomeaccessibile)
+QPushButton* pulsante(QWidget* finestra, std::string_view testo, const QString& nome, std::string_view nomeaccessibile)
 {
-    auto* p = new QPushButton(qtesto(testo));
+    auto* p = new QPushButton(qtesto(testo), finestra);
     p->setObjectName(nome);
     p->setAccessibleName(qtesto(nomeaccessibile));
     p->setAutoDefault(false);
-    fila->addWidget(p);
     return p;
+}
+
+// Groups of controls, each kept on one row, `distacco` apart, in as many
+// rows as it takes to stay within `larghezza`; with `ultimoadestra` the last
+// group stands at the right end of its row, as a window's closing button does.
+QVBoxLayout* inrighe(
+    const std::vector<std::vector<QWidget*>>& gruppi, int larghezza, int spaziatura, int distacco, bool ultimoadestra)
+{
+    std::vector<std::vector<std::size_t>> righe;
+    int occupata = 0;
+    for (std::size_t k = 0; k < gruppi.size(); ++k) {
+        int serve = -spaziatura;
+        for (const QWidget* w : gruppi[k]) {
+            serve += w->sizeHint().boundedTo(w->maximumSize()).width() + spaziatura;
+        }
+        const int conquesto = occupata + distacco + spaziatura + serve;
+        if (righe.empty() || (occupata > 0 && conquesto > larghezza)) {
+            righe.emplace_back();
+            occupata = serve;
+        } else {
+            occupata = conquesto;
+        }
+        righe.back().push_back(k);
+    }
+    auto* insieme = new QVBoxLayout;
+    for (const std::vector<std::size_t>& riga : righe) {
+        auto* fila = new QHBoxLayout;
+        for (std::size_t i = 0; i < riga.size(); ++i) {
+            const bool ultimo = ultimoadestra && riga[i] + 1 == gruppi.size();
+            if (ultimo) {
+                fila->addStretch(1);
+            } else if (i > 0 && distacco > 0) {
+                fila->addSpacing(distacco);
+            }
+            for (QWidget* w : gruppi[riga[i]]) {
+                fila->addWidget(w);
+            }
+        }
+        if (!ultimoadestra || riga.back() + 1 != gruppi.size()) {
+            fila->addStretch(1);
+        }
+        insieme->addLayout(fila);
+    }
+    return insieme;
+}
+
+// What a window manager's frame adds around `finestra` (nothing before it
+// is shown, or without a manager).
+QMargins cornice(const QWidget& finestra)
+{
+    const QRect fuori = finestra.frameGeometry();
+    const QRect dentro = finestra.geometry();
+    return {dentro.left() - fuori.left(), dentro.top() - fuori.top(), fuori.right() - dentro.right(),
+        fuori.bottom() - dentro.bottom()};
+}
+
+// The free area of the screen that holds `principale`. Scaled, Qt rounds
+// the screen's size and a frame's edges to its own pixels, up as well as
+// down: two pixels less keep the window and its frame within the real area.
+QRect areadisponibile(const QWidget& principale)
+{
+    const QScreen* schermo = principale.screen();
+    QRect area = schermo->availableGeometry();
+    if (schermo->devicePixelRatio() != 1) {
+        area.adjust(0, 0, -2, -2);
+    }
+    return area;
+}
+
+// Below this many lines of text the screen is too short for the usual
+// margins: the window takes narrower ones, so that it fits whole.
+constexpr int righescherminobasso = 20;
+
+qint64 superficie(const QRect& r)
+{
+    return r.isEmpty() ? 0 : static_cast<qint64>(r.width()) * r.height();
+}
+
+// Where the window goes, its frame included, within `area`: beside
+// `principale`, to its right, left, below or above, where it fits at no less
+// than `comoda`, and there as large as `voluta`; else at `voluta` where it
+// covers the least of the main window.
+QRect accanto(const QRect& area, const QRect& principale, const QSize& voluta, const QSize& comoda)
+{
+    const auto entro = [](int inizio, int lunghezza, int primo, int ultimo) {
+        return std::clamp(inizio, primo, std::max(primo, ultimo + 1 - lunghezza));
+    };
+    const std::array<QRect, 4> strisce{QRect(QPoint(principale.right() + 1, area.top()), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(principale.left() - 1, area.bottom())),
+        QRect(QPoint(area.left(), principale.bottom() + 1), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(area.right(), principale.top() - 1))};
+    for (std::size_t lato = 0; lato < strisce.size() && !principale.isEmpty(); ++lato) {
+        const QRect& s = strisce[lato];
+        if (s.width() < comoda.width() || s.height() < comoda.height()) {
+            continue;
+        }
+        const QSize d = voluta.boundedTo(s.size());
+        const int x = entro(principale.left(), d.width(), s.left(), s.right());
+        const int y = entro(principale.top(), d.height(), s.top(), s.bottom());
+        switch (lato) {
+        case 0:
+            return {QPoint(s.left(), y), d};
+        case 1:
+            return {QPoint(s.right() + 1 - d.width(), y), d};
+        case 2:
+            return {QPoint(x, s.top()), d};
+        default:
+            return {QPoint(x, s.bottom() + 1 - d.height()), d};
+        }
+    }
+    const QSize d = voluta.boundedTo(area.size());
+    // Of places that cover as much, the first: in line with the main window
+    // where it can be.
+    const std::array<int, 5> xs{principale.left(), area.left(), area.right() + 1 - d.width(), principale.right() + 1,
+        principale.left() - d.width()};
+    const std::array<int, 5> ys{principale.top(), area.top(), area.bottom() + 1 - d.height(), principale.bottom() + 1,
+        principale.top() - d.height()};
+    QRect migliore(area.topLeft(), d);
+    qint64 coperta = -1;
+    for (const int cx : xs) {
+        for (const int cy : ys) {
+            const QRect r(QPoint(entro(cx, d.width(), area.left(), area.right()),
+                              entro(cy, d.height(), area.top(), area.bottom())),
+                d);
+            const qint64 questa = superficie(r.intersected(principale));
+            if (coperta < 0 || questa < coperta) {
+                migliore = r;
+                coperta = questa;
+            }
+        }
+    }
+    return migliore;
 }
 
 } // namespace
 
-FinestraAnalisi::FinestraAnalisi(QWidget* principale)
+FinestraAnalisi::FinestraAnalisi(QWidget* principale, const std::optional<CampiRete>& iniziali)
     : QWidget(principale, Qt::Window)
     , mostra([this](const QString& testo) { mostramessaggio(this, testo); })
     , chiedifile([this](const QString& titolo, const QString& nome, const QString& filtro) {
@@ -96,31 +263,49 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale)
     setAccessibleName(windowTitle());
     setWindowIcon(principale->windowIcon());
 
-    auto* opzioni = new QGridLayout;
-    serie = new QComboBox;
+    serie = new QComboBox(this);
     serie->setObjectName(QStringLiteral("Serie"));
     serie->setAccessibleName(qtesto(testi.serieaccessibile));
     for (const std::string_view nome : nomiserie) {
         serie->addItem(qtesto(nome));
     }
     serie->setCurrentText(qtesto(descrizione(Opzione::serie).predefinita));
-    auto* etichettaserie = new QLabel(qtesto(testi.serie));
+    auto* etichettaserie = new QLabel(qtesto(testi.serie), this);
     etichettaserie->setBuddy(serie);
-    opzioni->addWidget(etichettaserie, 0, 0);
-    opzioni->addWidget(serie, 0, 1);
-    opzioni->setColumnMinimumWidth(2, 12);
-    tolleranza = campoopzione(opzioni, 3, Opzione::tolleranza, QStringLiteral("Tolleranza"));
-    opzioni->setColumnMinimumWidth(6, 12);
-    potenza = campoopzione(opzioni, 7, Opzione::potenza, QStringLiteral("Potenza"));
-    opzioni->setColumnStretch(10, 1);
+    std::vector<std::vector<QWidget*>> opzioni(3);
+    opzioni[0] = {etichettaserie, serie};
+    tolleranza = campoopzione(this, opzioni[1], Opzione::tolleranza, QStringLiteral("Tolleranza"));
+    potenza = campoopzione(this, opzioni[2], Opzione::potenza, QStringLiteral("Potenza"));
 
-    stato = new QLabel;
+    // Neither line may widen the window, whatever it says: each wraps
+    // within the width the window has. The note lies over the foot of the
+    // table and plots it speaks of, outside the layout, so that it never
+    // moves them nor makes the window grow.
+    stato = new QLabel(this);
     stato->setObjectName(QStringLiteral("Stato"));
-    stato->setWordWrap(true);
-    stato->setTextFormat(Qt::PlainText);
-    stato->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nota = new QLabel(this);
+    nota->setObjectName(QStringLiteral("Nota"));
+    for (QLabel* riga : {stato, nota}) {
+        riga->setWordWrap(true);
+        riga->setTextFormat(Qt::PlainText);
+        riga->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    stato->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    nota->setFrameShape(QFrame::StyledPanel);
+    nota->setMargin(4);
+    nota->setBackgroundRole(QPalette::ToolTipBase);
+    nota->setForegroundRole(QPalette::ToolTipText);
+    nota->setAutoFillBackground(true);
+    nota->hide();
 
-    tabella = new QTableWidget(0, 1 + numeroforme);
+    // Made before the table: where the table is one of its tabs, the tab bar
+    // comes first on the way round by Tab.
+    schede = new QTabWidget(this);
+    schede->setObjectName(QStringLiteral("Viste"));
+    schede->setAccessibleName(qtesto(testi.viste));
+    schede->setDocumentMode(true);
+
+    tabella = new QTableWidget(0, 1 + numeroforme, this);
     tabella->setObjectName(QStringLiteral("Tabella"));
     tabella->setAccessibleName(qtesto(testi.tabella));
     tabella->setHorizontalHeaderLabels(
@@ -130,32 +315,23 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale)
     tabella->setSelectionMode(QAbstractItemView::SingleSelection);
     tabella->setTabKeyNavigation(false);
     tabella->setWordWrap(false);
+    // Its size hint is the whole table, which the window's size is chosen
+    // from; given less, it scrolls.
     tabella->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    tabella->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tabella->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabella->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabella->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    grafico = new VistaGrafico;
-    grafico->setObjectName(QStringLiteral("Grafico"));
-    grafico->setAccessibleName(qtesto(testi.grafico));
+    for (const VistaAnalisi& v : viste) {
+        auto* g = new VistaGrafico(this);
+        g->setObjectName(QLatin1String(v.oggetto));
+        g->setAccessibleName(qtesto(testi.*v.nome));
+        grafici.push_back(g);
+    }
 
-    auto* comandi = new QHBoxLayout;
-    pulsantecopia = pulsante(comandi, testi.copia, QStringLiteral("Copia"), testi.copiaaccessibile);
-    pulsantesvg = pulsante(comandi, testi.salvasvg, QStringLiteral("SalvaSVG"), testi.salvasvgaccessibile);
-    pulsantepng = pulsante(comandi, testi.salvapng, QStringLiteral("SalvaPNG"), testi.salvapngaccessibile);
-    comandi->addStretch(1);
-    QPushButton* chiudi = pulsante(comandi, testi.chiudi, QStringLiteral("Chiudi"), testi.chiudiaccessibile);
-
-    auto* contenuto = new QHBoxLayout;
-    contenuto->addWidget(tabella, 0, Qt::AlignTop);
-    contenuto->addWidget(grafico, 1);
-
-    auto* tutto = new QVBoxLayout(this);
-    tutto->addLayout(opzioni);
-    tutto->addWidget(stato);
-    tutto->addLayout(contenuto, 1);
-    tutto->addLayout(comandi);
+    pulsantecopia = pulsante(this, testi.copia, QStringLiteral("Copia"), testi.copiaaccessibile);
+    pulsantesvg = pulsante(this, testi.salvasvg, QStringLiteral("SalvaSVG"), testi.salvasvgaccessibile);
+    pulsantepng = pulsante(this, testi.salvapng, QStringLiteral("SalvaPNG"), testi.salvapngaccessibile);
+    QPushButton* chiudi = pulsante(this, testi.chiudi, QStringLiteral("Chiudi"), testi.chiudiaccessibile);
 
     connect(serie, &QComboBox::currentIndexChanged, this, &FinestraAnalisi::aggiorna);
     connect(tolleranza, &QLineEdit::textChanged, this, &FinestraAnalisi::aggiorna);
@@ -166,10 +342,144 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale)
     connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
+    // The design first, if there is one: its contents say how much room
+    // the window wants; else those of a typical one.
+    campi = iniziali;
     aggiorna();
+    if (!mostrata) {
+        tipica = analizza(progettotipico[0], progettotipico[1], progettotipico[2]).analisi;
+    }
+    ensurePolished();
+    auto* tutto = new QVBoxLayout(this);
+    const QSize spazio = areadisponibile(*principale).size().shrunkBy(cornice(*principale));
+    int spaziatura = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
+    if (spaziatura < 0) {
+        spaziatura = style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal);
+    }
+    if (spazio.height() < righescherminobasso * fontMetrics().height()) {
+        spaziatura = std::max(1, spaziatura / 2);
+        tutto->setContentsMargins(spaziatura, spaziatura, spaziatura, spaziatura);
+        tutto->setSpacing(spaziatura);
+    }
+    const QMargins margini = tutto->contentsMargins();
+    const int larghezza = spazio.width() - margini.left() - margini.right();
+    tutto->addLayout(inrighe(opzioni, larghezza, spaziatura, distaccoopzioni, false));
+    tutto->addWidget(stato);
+    disponi(mostrata ? *mostrata : *tipica);
+    tutto->addLayout(
+        inrighe({{pulsantecopia}, {pulsantesvg}, {pulsantepng}, {chiudi}}, larghezza, spaziatura, 0, true));
+
+    // Round the options, the table and the plots, then the commands, as
+    // they were made; beside the plots, the table before their tabs.
+    if (divisore != nullptr) {
+        QWidget::setTabOrder(potenza, tabella);
+    }
 }
 
 FinestraAnalisi::~FinestraAnalisi() = default;
+
+// The table beside the plots where the screen has room for the whole table
+// and the narrowest plot; else the table in a tab of its own, first.
+void FinestraAnalisi::disponi(const Analisi& prova)
+{
+    const bool vuota = !mostrata;
+    if (vuota) {
+        riempitabella(prova);
+    }
+    const int larghezzatabella = tabella->sizeHint().width() + tabella->verticalScrollBar()->sizeHint().width();
+    if (vuota) {
+        // Measured, and their own sizes kept for the window's.
+        tabella->clearSpans();
+        tabella->setRowCount(0);
+        for (std::size_t k = 0; k < viste.size(); ++k) {
+            const VistaAnalisi& v = viste[k];
+            grafici[k]->impostadisegno([&prova, &v](double l) { return v.disegna(prova, l); }, v.larghezza, v.minima);
+            grafici[k]->svuota();
+        }
+    }
+    int grafico = 0;
+    for (VistaGrafico* g : grafici) {
+        grafico = std::max(grafico, g->minimumSizeHint().width());
+    }
+    const QMargins margini = layout()->contentsMargins();
+    const QSize spazio = areadisponibile(*parentWidget()).size().shrunkBy(cornice(*parentWidget()));
+    auto* tutto = static_cast<QVBoxLayout*>(layout());
+    if (margini.left() + larghezzatabella + style()->pixelMetric(QStyle::PM_SplitterWidth) + grafico + margini.right()
+        <= spazio.width()) {
+        divisore = new QSplitter(Qt::Horizontal, this);
+        divisore->setObjectName(QStringLiteral("Divisore"));
+        divisore->setChildrenCollapsible(false);
+        divisore->addWidget(tabella);
+        divisore->addWidget(schede);
+        divisore->setStretchFactor(0, 0);
+        divisore->setStretchFactor(1, 1);
+        contenuto = divisore;
+    } else {
+        schede->addTab(tabella, qtesto(testi.schedatabella));
+        contenuto = schede;
+    }
+    tutto->addWidget(contenuto, 1);
+    contenuto->installEventFilter(this);
+    for (std::size_t k = 0; k < viste.size(); ++k) {
+        schede->addTab(grafici[k], qtesto(testi.*viste[k].scheda));
+    }
+}
+
+// Once, on the first showing: as large as the contents want (those of the
+// typical design before the first), within the free area of the main
+// window's screen, frames included, and beside the main window where it
+// fits there with its plots whole, the table's last rows left to scroll.
+void FinestraAnalisi::colloca()
+{
+    QWidget* principale = parentWidget();
+    const QRect area = areadisponibile(*principale);
+    const QMargins bordi = cornice(*principale);
+    const bool vuota = tabella->rowCount() == 0;
+    if (vuota && tipica) {
+        riempitabella(*tipica);
+    }
+    layout()->activate();
+    QSize pienatabella = tabella->sizeHint();
+    QSize voluta = sizeHint();
+    // The tabs' own room, then the tallest plot.
+    int pagine = 0;
+    for (int k = 0; k < schede->count(); ++k) {
+        pagine = std::max(pagine, schede->widget(k)->sizeHint().height());
+    }
+    const int linguette = schede->sizeHint().height() - pagine;
+    int altezzagrafici = linguette;
+    for (const VistaGrafico* g : grafici) {
+        altezzagrafici = std::max(altezzagrafici, linguette + g->sizeHint().height());
+    }
+    if (divisore == nullptr) {
+        pienatabella.rheight() += linguette;
+    } else {
+        // A splitter's hint leaves out its handles; and the table may have
+        // to scroll, its bar taking room that is not the plots'.
+        const int barra = tabella->verticalScrollBar()->sizeHint().width();
+        pienatabella.rwidth() += barra;
+        voluta.rwidth() += divisore->handleWidth() * (divisore->count() - 1) + barra;
+    }
+    const QSize comoda = voluta - QSize(0, std::max(0, pienatabella.height() - altezzagrafici));
+    if (vuota) {
+        tabella->clearSpans();
+        tabella->setRowCount(0);
+    }
+    tipica.reset();
+    const QRect occupata = principale->isVisible() ? principale->frameGeometry() : QRect();
+    const QRect posto = accanto(area, occupata, voluta.expandedTo(minimumSizeHint()).grownBy(bordi),
+        comoda.expandedTo(minimumSizeHint()).grownBy(bordi));
+    resize(posto.size().shrunkBy(bordi));
+    move(posto.topLeft());
+    if (divisore != nullptr) {
+        // The table whole while the plots have room to be drawn narrower,
+        // the rest for them.
+        layout()->activate();
+        const int tutta = divisore->width() - divisore->handleWidth();
+        const int pertabella = std::min(pienatabella.width(), tutta - schede->minimumSizeHint().width());
+        divisore->setSizes({pertabella, tutta - pertabella});
+    }
+}
 
 void FinestraAnalisi::impostacampi(const std::optional<CampiRete>& nuovi)
 {
@@ -181,6 +491,9 @@ void FinestraAnalisi::impostacampi(const std::optional<CampiRete>& nuovi)
 
 void FinestraAnalisi::evidenzia(Forma forma)
 {
+    if (divisore == nullptr) {
+        schede->setCurrentWidget(tabella);
+    }
     for (int riga = 0; riga < tabella->rowCount(); ++riga) {
         if (tabella->columnSpan(riga, 0) == 1) {
             tabella->setCurrentCell(riga, 1 + forma);
@@ -209,9 +522,36 @@ void FinestraAnalisi::closeEvent(QCloseEvent* evento)
     QWidget::closeEvent(evento);
 }
 
+bool FinestraAnalisi::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == contenuto && (evento->type() == QEvent::Resize || evento->type() == QEvent::Move)) {
+        posanota();
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+void FinestraAnalisi::posanota()
+{
+    const QRect sotto = contenuto->geometry();
+    const int altezza = std::min(nota->heightForWidth(sotto.width()), sotto.height());
+    nota->setGeometry(sotto.left(), sotto.bottom() + 1 - altezza, sotto.width(), altezza);
+    nota->raise();
+}
+
+void FinestraAnalisi::showEvent(QShowEvent* evento)
+{
+    // Before the window reaches the screen, so that it appears where it stays.
+    if (!collocata) {
+        collocata = true;
+        colloca();
+    }
+    QWidget::showEvent(evento);
+}
+
 void FinestraAnalisi::aggiorna()
 {
     if (!campi) {
+        segnarifiuto({});
         svuota(qtesto(testi.nessunarete));
         return;
     }
@@ -226,23 +566,26 @@ void FinestraAnalisi::aggiorna()
     scelte[static_cast<std::size_t>(Opzione::tolleranza)] = vista(testotolleranza);
     scelte[static_cast<std::size_t>(Opzione::potenza)] = vista(testopotenza);
     const EsitoAnalisi esito = analizza(vista(f), vista(RL), vista(Rs), scelte);
+    const QString messaggio = qtesto(esito.messaggio);
+    segnarifiuto(messaggio);
     if (!esito.analisi) {
-        // A refused option leaves the last analysis of the same design on show.
+        // A refused option leaves the last analysis of the same design on
+        // show, marked as such.
         if (mostrata) {
-            stato->setText(qtesto(esito.messaggio));
+            superata(messaggio);
         } else {
-            svuota(qtesto(esito.messaggio));
+            svuota(messaggio);
         }
         return;
     }
     mostrata = esito.analisi;
+    accettate = opzioniscritte();
     mostraanalisi(*mostrata);
 }
 
-void FinestraAnalisi::mostraanalisi(const Analisi& analisi)
+void FinestraAnalisi::riempitabella(const Analisi& analisi)
 {
     const QByteArray punto = separatore();
-    stato->setText(QString::fromStdString(testoretemostrata(analisi, vista(punto))));
     const std::vector<SezioneAnalisi> sezioni = tabellaanalisi(analisi, vista(punto));
     int righe = 0;
     for (const SezioneAnalisi& sezione : sezioni) {
@@ -272,18 +615,32 @@ void FinestraAnalisi::mostraanalisi(const Analisi& analisi)
             ++riga;
         }
     }
-    Grafico disegno = graficoanalisi(analisi);
-    grafico->setAccessibleDescription(QString::fromStdString(disegno.titolo));
-    grafico->impostagrafico(std::move(disegno));
-    for (QPushButton* p : {pulsantecopia, pulsantesvg, pulsantepng}) {
-        p->setEnabled(true);
+}
+
+void FinestraAnalisi::mostraanalisi(const Analisi& analisi)
+{
+    const QByteArray punto = separatore();
+    stato->setText(QString::fromStdString(testoretemostrata(analisi, vista(punto))));
+    riempitabella(analisi);
+    // Each view keeps its own copy, drawn again whenever its room changes.
+    const auto propria = std::make_shared<const Analisi>(analisi);
+    for (std::size_t k = 0; k < viste.size(); ++k) {
+        const VistaAnalisi* v = &viste[k];
+        grafici[k]->impostadisegno([propria, v](double l) { return v->disegna(*propria, l); }, v->larghezza, v->minima);
+        grafici[k]->setAccessibleDescription(QString::fromStdString(grafici[k]->grafico().titolo));
     }
-    // Large enough for every row and the plot at its own size; never
-    // shrunk under the user's hand. Qt would hold a new window to two thirds
-    // of the screen.
-    tabella->updateGeometry();
-    layout()->activate();
-    resize(sizeHint().expandedTo(size()));
+    mostracomeattuale(true);
+}
+
+// The analysis on show no longer answers the options written: it stays, so
+// that the user keeps the figures in sight, but greyed under a note that
+// says whose it is, and nothing copies or saves it.
+void FinestraAnalisi::superata(const QString& messaggio)
+{
+    stato->setText(messaggio);
+    nota->setText(qtesto(testi.superata).arg(accettate));
+    posanota();
+    mostracomeattuale(false);
 }
 
 void FinestraAnalisi::svuota(const QString& testo)
@@ -292,15 +649,64 @@ void FinestraAnalisi::svuota(const QString& testo)
     stato->setText(testo);
     tabella->clearSpans();
     tabella->setRowCount(0);
-    grafico->impostagrafico({});
-    for (QPushButton* p : {pulsantecopia, pulsantesvg, pulsantepng}) {
-        p->setEnabled(false);
+    for (VistaGrafico* g : grafici) {
+        g->svuota();
+        g->setAccessibleDescription({});
     }
+    mostracomeattuale(true);
+}
+
+void FinestraAnalisi::mostracomeattuale(bool si)
+{
+    attuale = si && mostrata.has_value();
+    nota->setVisible(!si);
+    tabella->setEnabled(si);
+    for (VistaGrafico* g : grafici) {
+        g->setEnabled(si);
+    }
+    for (QPushButton* p : {pulsantecopia, pulsantesvg, pulsantepng}) {
+        p->setEnabled(attuale);
+    }
+}
+
+// The refusal of an option is said where a screen reader reads it: as the
+// description of the field that holds it, which the reader speaks with the
+// field as the user types.
+void FinestraAnalisi::segnarifiuto(const QString& messaggio)
+{
+    const std::array<std::pair<QLineEdit*, Opzione>, 2> campiopzione{
+        {{tolleranza, Opzione::tolleranza}, {potenza, Opzione::potenza}}};
+    for (const auto& [campo, opzione] : campiopzione) {
+        const bool rifiutato = !messaggio.isEmpty() && messaggio == qtesto(messaggioopzione(opzione));
+        const QString descrizione = rifiutato ? messaggio : QString();
+        campo->setAccessibleDescription(descrizione);
+    }
+}
+
+// "serie E12, tolleranza 5 %, potenza 100 W", as written in the controls.
+QString FinestraAnalisi::opzioniscritte() const
+{
+    const std::array<QString, opzionifinestra.size()> scritte{
+        serie->currentText(), tolleranza->text(), potenza->text()};
+    QStringList parti;
+    for (std::size_t k = 0; k < opzionifinestra.size(); ++k) {
+        const DescrizioneOpzione& d = descrizione(opzionifinestra[k]);
+        parti << qtesto(d.nome) + QLatin1Char(' ') + scritte[k]
+                + (d.unita.empty() ? QString() : QChar(0x00a0) + qtesto(d.unita));
+    }
+    return parti.join(QStringLiteral(", "));
+}
+
+// The view whose tab is on show, or the first where the table's is.
+std::size_t FinestraAnalisi::vistasalvata() const
+{
+    const auto trovata = std::find(grafici.begin(), grafici.end(), schede->currentWidget());
+    return trovata == grafici.end() ? 0 : static_cast<std::size_t>(trovata - grafici.begin());
 }
 
 void FinestraAnalisi::copia()
 {
-    if (mostrata) {
+    if (mostrata && attuale) {
         const QByteArray punto = separatore();
         copiaappunti(QString::fromStdString(testoanalisi(*mostrata, vista(punto))));
     }
@@ -308,15 +714,16 @@ void FinestraAnalisi::copia()
 
 void FinestraAnalisi::salvasvg()
 {
-    if (!mostrata) {
+    if (!mostrata || !attuale) {
         return;
     }
-    const QString percorso = chiedifile(
-        qtesto(testi.salvasvgaccessibile), QStringLiteral("analisi.svg"), QStringLiteral("Immagine SVG (*.svg)"));
+    const VistaAnalisi& v = viste[vistasalvata()];
+    const QString percorso = chiedifile(qtesto(testi.salvasvgaccessibile),
+        QLatin1String(v.file) + QLatin1String(".svg"), QStringLiteral("Immagine SVG (*.svg)"));
     if (percorso.isEmpty()) {
         return;
     }
-    const std::string svg = scrivisvg(grafico->grafico());
+    const std::string svg = scrivisvg(v.disegna(*mostrata, v.larghezza));
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly)
         || file.write(svg.data(), static_cast<qint64>(svg.size())) != static_cast<qint64>(svg.size())
@@ -327,23 +734,26 @@ void FinestraAnalisi::salvasvg()
 
 void FinestraAnalisi::salvapng()
 {
-    if (!mostrata) {
+    if (!mostrata || !attuale) {
         return;
     }
-    const QString percorso = chiedifile(
-        qtesto(testi.salvapngaccessibile), QStringLiteral("analisi.png"), QStringLiteral("Immagine PNG (*.png)"));
+    const VistaAnalisi& v = viste[vistasalvata()];
+    const QString percorso = chiedifile(qtesto(testi.salvapngaccessibile),
+        QLatin1String(v.file) + QLatin1String(".png"), QStringLiteral("Immagine PNG (*.png)"));
     if (percorso.isEmpty()) {
         return;
     }
     // Twice the plot's own size, sharp on a dense screen and in print.
     constexpr int scala = 2;
-    const QSize dimensione = grafico->sizeHint() * scala;
+    const Grafico grafico = v.disegna(*mostrata, v.larghezza);
+    const QSize dimensione
+        = QSize(static_cast<int>(std::ceil(grafico.larghezza)), static_cast<int>(std::ceil(grafico.altezza))) * scala;
     QImage immagine(dimensione, QImage::Format_RGB32);
     immagine.setDevicePixelRatio(scala);
     immagine.fill(Qt::white);
     {
         QPainter pittore(&immagine);
-        disegnagrafico(pittore, grafico->grafico());
+        disegnagrafico(pittore, grafico);
     }
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "PNG") || !file.commit()) {

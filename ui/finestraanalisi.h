@@ -7,11 +7,14 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
+class QTabWidget;
 class QTableWidget;
 
 namespace quorvin {
@@ -26,21 +29,24 @@ struct CampiRete {
 };
 
 // "Analisi della rete": the standard parts, the match, the bandwidth, the
-// tolerance and the stress of the last design, both forms side by side
-// beside the plot of their SWR, for the series, tolerance and power chosen
-// in its controls. A window of its own, never modal; it only shows what the
-// analysis returns.
+// tolerance and the stress of the last design, both forms side by side, and
+// the plots of the analysis in tabs of their own (the SWR for now), for the
+// series, tolerance and power chosen in its controls. A window of its own,
+// never modal, that takes its size and place once, when first shown: as
+// large as its contents want within the screen, and beside the main window
+// where there is room. It only shows what the analysis returns.
 class FinestraAnalisi : public QWidget {
     Q_OBJECT
 
 public:
-    // A window over `principale`, which it closes with.
-    explicit FinestraAnalisi(QWidget* principale);
+    // A window over `principale`, which it closes with, for a design or none.
+    FinestraAnalisi(QWidget* principale, const std::optional<CampiRete>& campi);
     ~FinestraAnalisi() override;
 
     // The design to analyse, or none (nothing calculated yet, or cleared).
     void impostacampi(const std::optional<CampiRete>& campi);
-    // Puts the current cell on the first figure of that form.
+    // Puts the current cell on the first figure of that form, and the table
+    // on show.
     void evidenzia(Forma forma);
 
     // Shows one message and returns once it is dismissed; a modal box
@@ -55,11 +61,22 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    void disponi(const Analisi& tipica);
+    void colloca();
     void aggiorna();
     void mostraanalisi(const Analisi& analisi);
+    void riempitabella(const Analisi& analisi);
+    void superata(const QString& messaggio);
+    void posanota();
     void svuota(const QString& stato);
+    void mostracomeattuale(bool attuale);
+    void segnarifiuto(const QString& messaggio);
+    QString opzioniscritte() const;
+    std::size_t vistasalvata() const;
     void copia();
     void salvasvg();
     void salvapng();
@@ -68,14 +85,25 @@ private:
     QLineEdit* tolleranza;
     QLineEdit* potenza;
     QLabel* stato;
+    QLabel* nota;
     QTableWidget* tabella;
-    VistaGrafico* grafico;
+    QTabWidget* schede;
+    QSplitter* divisore = nullptr; // only where the table has room beside the plots
+    QWidget* contenuto = nullptr; // the splitter, or the tabs alone
+    std::vector<VistaGrafico*> grafici; // one for each view, in the views' order
     QPushButton* pulsantecopia;
     QPushButton* pulsantesvg;
     QPushButton* pulsantepng;
 
     std::optional<CampiRete> campi;
     std::optional<Analisi> mostrata;
+    // Whether `mostrata` is the analysis of the options as written, and the
+    // options it was made with.
+    bool attuale = false;
+    QString accettate;
+    // A typical design, for the room the window takes before the first.
+    std::optional<Analisi> tipica;
+    bool collocata = false;
     MostraMessaggio mostra;
     ChiediFile chiedifile;
 };

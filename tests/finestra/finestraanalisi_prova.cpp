@@ -3,7 +3,9 @@
 #include "graficoanalisi.h"
 #include "provafinestra.h"
 #include "scrivisvg.h"
+#include "testianalisiattesi.h"
 #include "testoanalisi.h"
+#include "vistagrafico.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,20 +18,26 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace quorvin::prova {
 
 // "Analisi della rete" as a user reaches and uses it from the main window:
-// by mouse, by the shortcut and by the menu; following "Calcola", refusals
-// and "Azzera"; by keyboard alone and through a screen reader; copying and
-// saving the plot.
+// by mouse, by the shortcut, by the menu and through a screen reader;
+// following "Calcola", refusals and "Azzera"; by keyboard alone and through a
+// screen reader; copying and saving the plot; whole on the screen it opens
+// on, at one size, beside the main window where there is room, and readable
+// when made small.
 class FinestraAnalisiInUso : public ProvaFinestra {
     Q_OBJECT
 
@@ -39,10 +47,12 @@ private slots:
     void disegniDiconoCheSiAprono();
     void siApre_data();
     void siApre();
+    void ridottaTornaSuClic();
     void primaDiCalcolaNonCeNulla();
     void segueCalcola();
     void unRifiutoLasciaLUltimaRete();
     void opzioneRifiutataLasciaLAnalisi();
+    void opzioneRifiutataNonPassaPerAttuale();
     void azzeraLaSvuota();
     void opzioniCambianoIValori_data();
     void opzioniCambianoIValori();
@@ -58,6 +68,14 @@ private slots:
     void salvaIlGrafico();
     void salvataggioAnnullatoOFallito();
     void nienteTagliato();
+    void entraNelloSchermo();
+    void misuraSceltaUnaVolta();
+    void testoLungoNonLaAllarga_data();
+    void testoLungoNonLaAllarga();
+    void accantoAllaFinestraPrincipale();
+    void vistePerPiuGrafici();
+    void graficoLeggibile_data();
+    void graficoLeggibile();
     void siChiudeConLaFinestraPrincipale();
 
 private:
@@ -66,7 +84,10 @@ private:
     // it is active in turn.
     FinestraAnalisi* apri();
     QTableWidget* tabella() const;
+    VistaGrafico* grafico() const;
     QString stato() const;
+    // The free area of the screen the analysis is on.
+    QRect area() const;
     // The texts of the row whose caption is `voce`, both forms.
     QStringList riga(const QString& voce) const;
     QStringList analizzati;
@@ -84,6 +105,22 @@ QString separatore()
 QString conseparatore(QString testo)
 {
     return testo.replace(QLatin1Char('.'), separatore());
+}
+
+QString descrivi(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The least that a stretch of `lunghezza`, anywhere within [inizio, fine),
+// can share with [occupato, finoa).
+int menocomune(int lunghezza, int inizio, int fine, int occupato, int finoa)
+{
+    int minimo = lunghezza;
+    for (int p = inizio; p + lunghezza <= fine; ++p) {
+        minimo = std::min(minimo, std::max(0, std::min(p + lunghezza, finoa) - std::max(p, occupato)));
+    }
+    return minimo;
 }
 
 } // namespace
@@ -114,9 +151,19 @@ QTableWidget* FinestraAnalisiInUso::tabella() const
     return analisi()->findChild<QTableWidget*>(QStringLiteral("Tabella"));
 }
 
+VistaGrafico* FinestraAnalisiInUso::grafico() const
+{
+    return analisi()->findChild<VistaGrafico*>(QStringLiteral("Grafico"));
+}
+
 QString FinestraAnalisiInUso::stato() const
 {
     return analisi()->findChild<QLabel*>(QStringLiteral("Stato"))->text();
+}
+
+QRect FinestraAnalisiInUso::area() const
+{
+    return analisi()->screen()->availableGeometry();
 }
 
 QStringList FinestraAnalisiInUso::riga(const QString& voce) const
@@ -142,17 +189,37 @@ void FinestraAnalisiInUso::nonCostruitaPrimaDiAprirla()
 void FinestraAnalisiInUso::disegniDiconoCheSiAprono_data()
 {
     QTest::addColumn<QString>("disegno");
-    QTest::newRow("Image1") << QStringLiteral("Image1");
-    QTest::newRow("Image2") << QStringLiteral("Image2");
+    QTest::addColumn<int>("colonna");
+    QTest::newRow("Image1") << QStringLiteral("Image1") << 1;
+    QTest::newRow("Image2") << QStringLiteral("Image2") << 2;
 }
 
 void FinestraAnalisiInUso::disegniDiconoCheSiAprono()
 {
     QFETCH(QString, disegno);
+    QFETCH(int, colonna);
     QWidget* w = controllo(disegno);
     QCOMPARE(w->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY2(w->toolTip().contains(QStringLiteral("clic")), qPrintable(w->toolTip()));
     QVERIFY2(w->toolTip().contains(QStringLiteral("F3")), qPrintable(w->toolTip()));
+
+    // A screen reader meets the same image, which it can press: the action
+    // says what it does and names the key that does it from anywhere.
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Graphic);
+    QAccessibleActionInterface* azioni = iface->actionInterface();
+    QVERIFY(azioni);
+    const QString premi = QAccessibleActionInterface::pressAction();
+    QCOMPARE(azioni->actionNames(), QStringList{premi});
+    QCOMPARE(azioni->localizedActionDescription(premi), QStringLiteral("Fai clic per analizzare la rete (F3)"));
+    QCOMPARE(azioni->keyBindingsForAction(premi), QStringList{QStringLiteral("F3")});
+    azioni->doAction(premi);
+    QVERIFY(analisi());
+    QVERIFY(analisi()->isVisible());
+    QCOMPARE(tabella()->currentColumn(), colonna);
 }
 
 void FinestraAnalisiInUso::siApre_data()
@@ -204,6 +271,19 @@ void FinestraAnalisiInUso::siApre()
     // Opened again, it is the same window.
     QTest::keyClick(controllo(QStringLiteral("Text1")), Qt::Key_F3);
     QCOMPARE(finestra().findChildren<FinestraAnalisi*>().size(), 1);
+}
+
+void FinestraAnalisiInUso::ridottaTornaSuClic()
+{
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    aperta->showMinimized();
+    QTRY_VERIFY(aperta->isMinimized());
+    QVERIFY(attiva());
+    QTest::mouseClick(controllo(QStringLiteral("Image2")), Qt::LeftButton);
+    QVERIFY(!aperta->isMinimized());
+    QVERIFY(aperta->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), aperta);
 }
 
 void FinestraAnalisiInUso::primaDiCalcolaNonCeNulla()
@@ -282,6 +362,74 @@ void FinestraAnalisiInUso::opzioneRifiutataLasciaLAnalisi()
     QVERIFY(analizzati.isEmpty());
 }
 
+void FinestraAnalisiInUso::opzioneRifiutataNonPassaPerAttuale()
+{
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    auto* tolleranza = aperta->findChild<QLineEdit*>(QStringLiteral("Tolleranza"));
+    auto* nota = aperta->findChild<QLabel*>(QStringLiteral("Nota"));
+    QVERIFY(nota);
+    tolleranza->setFocus();
+    tolleranza->setText(QStringLiteral("6"));
+    QVERIFY(!nota->isVisible());
+    const QStringList L = riga(QStringLiteral("L , L1 [µH]"));
+    QStringList chiesto;
+    aperta->impostachiedifile([&chiesto](const QString& titolo, const QString&, const QString&) {
+        chiesto << titolo;
+        return QString();
+    });
+    QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
+
+    // "60" after "6": refused, said in the status line and, for a screen
+    // reader, as the field's description, which it reads with the field.
+    QTest::keyClick(tolleranza, Qt::Key_0);
+    QCOMPARE(tolleranza->text(), QStringLiteral("60"));
+    const QString messaggio = qtesto(attesotolleranza);
+    QCOMPARE(stato(), messaggio);
+    QCOMPARE(QAccessible::queryAccessibleInterface(tolleranza)->text(QAccessible::Description), messaggio);
+    QCOMPARE(aperta->findChild<QLineEdit*>(QStringLiteral("Potenza"))->accessibleDescription(), QString());
+
+    // The last analysis stays in sight, greyed, under a note that says
+    // whose it is; nothing copies or saves it.
+    QVERIFY(nota->isVisible());
+    QVERIFY2(nota->text().contains(QStringLiteral("tolleranza 6\u00a0%")), qPrintable(nota->text()));
+    QVERIFY(!nota->text().contains(QStringLiteral("60")));
+    QCOMPARE(riga(QStringLiteral("L , L1 [µH]")), L);
+    QVERIFY(!tabella()->isEnabled());
+    QVERIFY(!grafico()->isEnabled());
+    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG"}) {
+        QVERIFY2(!aperta->findChild<QPushButton*>(QLatin1String(nome))->isEnabled(), nome);
+    }
+    for (const Qt::Key lettera : {Qt::Key_C, Qt::Key_V, Qt::Key_N}) {
+        QTest::keyClick(aperta, lettera, Qt::AltModifier);
+    }
+    QTest::qWait(50);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("prima"));
+    QVERIFY(chiesto.isEmpty());
+
+    // Written right again, it is the analysis of what is written.
+    QTest::keyClick(tolleranza, Qt::Key_Backspace);
+    QCOMPARE(stato(), QStringLiteral("Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω."));
+    QVERIFY(!nota->isVisible());
+    QVERIFY(tabella()->isEnabled());
+    QVERIFY(grafico()->isEnabled());
+    QCOMPARE(tolleranza->accessibleDescription(), QString());
+    QTest::mouseClick(aperta->findChild<QPushButton*>(QStringLiteral("Copia")), Qt::LeftButton);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Analisi della rete")));
+
+    // A new design while the option is refused: nothing of the old one.
+    tolleranza->setText(QStringLiteral("60"));
+    scrivicampi({QStringLiteral("7"), QStringLiteral("50"), QStringLiteral("200")});
+    clicca(QStringLiteral("Command1"));
+    QCOMPARE(stato(), messaggio);
+    QCOMPARE(tabella()->rowCount(), 0);
+    QVERIFY(!nota->isVisible());
+    QVERIFY(!aperta->findChild<QPushButton*>(QStringLiteral("Copia"))->isEnabled());
+    QVERIFY(analizzati.isEmpty());
+}
+
 void FinestraAnalisiInUso::azzeraLaSvuota()
 {
     QVERIFY(apri());
@@ -333,7 +481,14 @@ void FinestraAnalisiInUso::ordineDelTab()
     clicca(QStringLiteral("Command1"));
     FinestraAnalisi* aperta = apri();
     QVERIFY(aperta);
-    const QStringList ordine{"Serie", "Tolleranza", "Potenza", "Tabella", "Copia", "SalvaSVG", "SalvaPNG", "Chiudi"};
+    // The table and the plots' tabs, then the plot on show; where the table
+    // has no room beside the plots, the tabs and the table on show.
+    const QString linguette = aperta->findChild<QTabWidget*>(QStringLiteral("Viste"))->tabBar()->objectName();
+    const QStringList ordine = tabella()->isVisible() && grafico()->isVisible()
+        ? QStringList{"Serie", "Tolleranza", "Potenza", "Tabella", linguette, "Grafico", "Copia", "SalvaSVG",
+            "SalvaPNG", "Chiudi"}
+        : QStringList{
+            "Serie", "Tolleranza", "Potenza", linguette, "Tabella", "Copia", "SalvaSVG", "SalvaPNG", "Chiudi"};
     aperta->findChild<QWidget*>(ordine.first())->setFocus();
     QStringList percorso;
     for (qsizetype k = 0; k <= ordine.size(); ++k) {
@@ -378,6 +533,10 @@ void FinestraAnalisiInUso::nessunaLetteraDueVolte()
     for (const QPushButton* p : aperta->findChildren<QPushButton*>()) {
         testi << p->text();
     }
+    const QTabWidget* viste = aperta->findChild<QTabWidget*>(QStringLiteral("Viste"));
+    for (int k = 0; k < viste->count(); ++k) {
+        testi << viste->tabText(k);
+    }
     QSet<QChar> lettere;
     int quante = 0;
     for (const QString& t : testi) {
@@ -387,7 +546,7 @@ void FinestraAnalisiInUso::nessunaLetteraDueVolte()
             ++quante;
         }
     }
-    QVERIFY(quante >= 7);
+    QVERIFY(quante >= 8);
     QCOMPARE(lettere.size(), quante);
 }
 
@@ -585,29 +744,280 @@ void FinestraAnalisiInUso::nienteTagliato()
     QVERIFY(aperta);
     clicca(QStringLiteral("Command1"));
     QVERIFY(QTest::qWaitForWindowExposed(aperta));
-    // The whole window on a screen of 1280 × 1024 (ctest runs this at scale
-    // 2 as well, on a screen twice as large in pixels).
-    QVERIFY2(aperta->frameGeometry().width() <= 1280, qPrintable(QString::number(aperta->width())));
-    QVERIFY2(aperta->frameGeometry().height() <= 1024, qPrintable(QString::number(aperta->height())));
-    // Every cell wholly inside its column and every row on show.
+    // The whole window on the screen, whatever its size and scale.
+    QVERIFY2(area().contains(aperta->frameGeometry()),
+        qPrintable(descrivi(aperta->frameGeometry()) + QStringLiteral(" in ") + descrivi(area())));
+    // Every cell wholly inside its column, and every row and column within
+    // reach of the scroll bars where they are not all on show.
     QTableWidget* t = tabella();
-    QVERIFY(t->viewport()->height() >= t->rowViewportPosition(t->rowCount() - 1) + t->rowHeight(t->rowCount() - 1));
+    QVERIFY(t->isVisible());
+    // The view lays its rows out a moment later, as on a desktop.
+    QCoreApplication::processEvents();
+    const int ultima = t->rowCount() - 1;
+    t->verticalScrollBar()->setValue(t->verticalScrollBar()->maximum());
+    QVERIFY(t->rowViewportPosition(ultima) + t->rowHeight(ultima) <= t->viewport()->height());
+    const int colonne = t->columnViewportPosition(t->columnCount() - 1) + t->columnWidth(t->columnCount() - 1);
+    t->horizontalScrollBar()->setValue(t->horizontalScrollBar()->maximum());
+    QVERIFY(t->columnViewportPosition(t->columnCount() - 1) + t->columnWidth(t->columnCount() - 1)
+        <= t->viewport()->width());
+    t->scrollToTop();
+    t->horizontalScrollBar()->setValue(0);
     for (int r = 0; r < t->rowCount(); ++r) {
         for (int c = 0; c < t->columnCount(); ++c) {
             const QTableWidgetItem* cella = t->item(r, c);
             if (cella == nullptr || t->columnSpan(r, c) > 1) {
                 continue;
             }
-            const QRect posto = t->visualItemRect(cella);
             const int serve = t->fontMetrics().horizontalAdvance(cella->text());
-            QVERIFY2(serve <= posto.width(), qPrintable(cella->text()));
-            QVERIFY2(posto.right() <= t->viewport()->width(), qPrintable(cella->text()));
+            QVERIFY2(serve <= t->columnWidth(c), qPrintable(cella->text()));
         }
     }
-    // The plot at no less than its own size.
-    QWidget* grafico = aperta->findChild<QWidget*>(QStringLiteral("Grafico"));
-    QVERIFY(grafico->width() >= grafico->sizeHint().width());
-    QVERIFY(grafico->height() >= grafico->sizeHint().height());
+    // On a screen with room for it all (1280 × 1024 at least: ctest runs
+    // this at scale 2 as well, on a screen twice as large in pixels), nothing
+    // to scroll: every row and column on show, beside the plot at no less
+    // than its own size.
+    if (area().width() >= 1280 && area().height() >= 1024) {
+        QVERIFY(t->viewport()->height() >= t->rowViewportPosition(ultima) + t->rowHeight(ultima));
+        QVERIFY(t->viewport()->width() >= colonne);
+        VistaGrafico* g = grafico();
+        QVERIFY(g->isVisible());
+        QVERIFY(g->width() >= g->sizeHint().width());
+        QVERIFY(g->height() >= g->sizeHint().height());
+    }
+}
+
+void FinestraAnalisiInUso::entraNelloSchermo()
+{
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    QVERIFY(QTest::qWaitForWindowExposed(aperta));
+    QVERIFY2(area().contains(aperta->frameGeometry()),
+        qPrintable(descrivi(aperta->frameGeometry()) + QStringLiteral(" in ") + descrivi(area())));
+    QVERIFY(aperta->minimumSize().width() <= area().width());
+    QVERIFY(aperta->minimumSize().height() <= area().height());
+    // Every caption, field and button whole within the window, its text too:
+    // none pushed past an edge, none cut short.
+    int contati = 0;
+    for (QWidget* w : aperta->findChildren<QWidget*>()) {
+        const bool controllo = qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+            || qobject_cast<QPushButton*>(w);
+        if (!controllo || !w->isVisible() || w->parentWidget() != aperta) {
+            continue;
+        }
+        ++contati;
+        const QRect posto(w->mapTo(aperta, QPoint(0, 0)), w->size());
+        const QString nome = w->objectName() + QLatin1Char(' ') + descrivi(posto);
+        QVERIFY2(aperta->rect().contains(posto), qPrintable(nome));
+        auto* scritta = qobject_cast<QLabel*>(w);
+        if (scritta != nullptr && scritta->wordWrap()) {
+            QVERIFY2(scritta->heightForWidth(scritta->width()) <= scritta->height(), qPrintable(nome));
+        } else {
+            QVERIFY2(w->width() >= w->minimumSizeHint().width(), qPrintable(nome));
+            QVERIFY2(w->height() >= w->minimumSizeHint().height(), qPrintable(nome));
+        }
+    }
+    // Three options with a caption each, two units, the status line, four buttons.
+    QVERIFY2(contati >= 13, qPrintable(QString::number(contati)));
+}
+
+void FinestraAnalisiInUso::misuraSceltaUnaVolta()
+{
+    // Opened before the first "Calcola", it takes the size it keeps through
+    // the first design, another series, a refused option and "Azzera".
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    QVERIFY(QTest::qWaitForWindowExposed(aperta));
+    const QRect posto = aperta->frameGeometry();
+    QVERIFY2(area().contains(posto), qPrintable(descrivi(posto) + QStringLiteral(" in ") + descrivi(area())));
+    const auto invariata = [&](const char* dopo) {
+        QCoreApplication::processEvents();
+        return aperta->frameGeometry() == posto
+            || (qWarning("%s: %s, then %s", dopo, qPrintable(descrivi(posto)),
+                    qPrintable(descrivi(aperta->frameGeometry()))),
+                false);
+    };
+    clicca(QStringLiteral("Command1"));
+    QVERIFY(tabella()->rowCount() > 0);
+    QVERIFY(invariata("Calcola"));
+    aperta->findChild<QComboBox*>(QStringLiteral("Serie"))->setCurrentIndex(4);
+    QVERIFY(invariata("E96"));
+    aperta->findChild<QLineEdit*>(QStringLiteral("Potenza"))->setText(QStringLiteral("abc"));
+    QVERIFY(invariata("potenza rifiutata"));
+    clicca(QStringLiteral("Command2"));
+    QVERIFY(invariata("Azzera"));
+}
+
+void FinestraAnalisiInUso::testoLungoNonLaAllarga_data()
+{
+    QTest::addColumn<QString>("f");
+    QTest::addColumn<QString>("tolleranza");
+    QTest::newRow("f di 32767 caratteri") << QStringLiteral("1.") + QString(32765, QLatin1Char('0')) << QString();
+    QString cifre = QStringLiteral("3.");
+    while (cifre.size() < 2002) {
+        cifre += QStringLiteral("1415926535");
+    }
+    QTest::newRow("f di 2002 caratteri") << cifre.left(2002) << QString();
+    // Accepted at its longest, then left in the note over a refused power.
+    QTest::newRow("tolleranza di 32 caratteri")
+        << QStringLiteral("1") << QStringLiteral("5.") + QString(30, QLatin1Char('0'));
+}
+
+void FinestraAnalisiInUso::testoLungoNonLaAllarga()
+{
+    QFETCH(QString, f);
+    QFETCH(QString, tolleranza);
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    QVERIFY(QTest::qWaitForWindowExposed(aperta));
+    const QRect posto = aperta->frameGeometry();
+    scrivicampi({f, QStringLiteral("100"), QStringLiteral("50")});
+    clicca(QStringLiteral("Command1"));
+    QVERIFY(mostrati().isEmpty());
+    QVERIFY2(stato().startsWith(QStringLiteral("Rete dell'ultimo «Calcola»: f = ")), qPrintable(stato().left(80)));
+    QVERIFY(stato().size() < 100);
+    if (!tolleranza.isEmpty()) {
+        aperta->findChild<QLineEdit*>(QStringLiteral("Tolleranza"))->setText(tolleranza);
+        aperta->findChild<QLineEdit*>(QStringLiteral("Potenza"))->setText(QStringLiteral("x"));
+        QVERIFY(aperta->findChild<QLabel*>(QStringLiteral("Nota"))->text().contains(tolleranza));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(aperta->frameGeometry(), posto);
+    QVERIFY(aperta->minimumSize().width() <= area().width());
+    QVERIFY(aperta->minimumSize().height() <= area().height());
+}
+
+void FinestraAnalisiInUso::accantoAllaFinestraPrincipale()
+{
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    QVERIFY(QTest::qWaitForWindowExposed(aperta));
+    // It covers no more of the main window than a window of its size must,
+    // wherever it were put on the screen: none where there is room beside.
+    // Scaled, Qt's screen and frames may be a pixel larger than the real
+    // ones, rounded, and the window may keep two pixels clear.
+    const QRect principale = finestra().frameGeometry();
+    const QRect propria = aperta->frameGeometry();
+    const QRect comune = propria.intersected(principale);
+    const qint64 coperta = comune.isEmpty() ? 0 : qint64(comune.width()) * comune.height();
+    const auto dovuta = [&](const QRect& a) {
+        return qint64(menocomune(propria.width(), a.left(), a.left() + a.width(), principale.left(),
+                   principale.left() + principale.width()))
+            * menocomune(propria.height(), a.top(), a.top() + a.height(), principale.top(),
+                principale.top() + principale.height());
+    };
+    const bool scalato = aperta->devicePixelRatio() != 1;
+    bool giusta = coperta == dovuta(area());
+    for (int margine = 1; scalato && margine <= 2; ++margine) {
+        giusta = giusta || coperta == dovuta(area().adjusted(0, 0, -margine, -margine));
+    }
+    QVERIFY2(giusta,
+        qPrintable(descrivi(propria) + QStringLiteral(" covers ") + QString::number(coperta) + QStringLiteral(" of ")
+            + descrivi(principale) + QStringLiteral(", not ") + QString::number(dovuta(area()))));
+}
+
+void FinestraAnalisiInUso::vistePerPiuGrafici()
+{
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    // The plots in tabs of their own, for now the SWR; reached by Alt and
+    // the underlined letter.
+    auto* viste = aperta->findChild<QTabWidget*>(QStringLiteral("Viste"));
+    QVERIFY(viste);
+    VistaGrafico* g = grafico();
+    QVERIFY(g);
+    const int ros = viste->indexOf(g);
+    QVERIFY(ros >= 0);
+    QCOMPARE(viste->tabText(ros), QStringLiteral("&ROS"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(g)->role(), QAccessible::Graphic);
+    // A screen reader finds the tabs by name, each by its caption.
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(viste)->text(QAccessible::Name), QStringLiteral("Viste dell'analisi"));
+    QAccessibleInterface* linguette = QAccessible::queryAccessibleInterface(viste->tabBar());
+    QCOMPARE(linguette->role(), QAccessible::PageTabList);
+    // (Its two scroll buttons come after the tabs.)
+    QVERIFY(linguette->childCount() >= viste->count());
+    QCOMPARE(linguette->child(ros)->role(), QAccessible::PageTab);
+    QCOMPARE(linguette->child(ros)->text(QAccessible::Name), QStringLiteral("ROS"));
+    aperta->findChild<QWidget*>(QStringLiteral("Serie"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(viste->currentIndex(), ros);
+    QVERIFY(g->isVisible());
+    // Where the table has no room beside them, it is a tab of its own.
+    if (viste->indexOf(tabella()) >= 0) {
+        QCOMPARE(viste->tabText(viste->indexOf(tabella())), QStringLiteral("T&abella"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        QVERIFY(tabella()->isVisible());
+        QVERIFY(!g->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    }
+
+    // Made small, the plot keeps its size and scrolls, by the keys as well.
+    aperta->resize(aperta->minimumSize());
+    QTRY_VERIFY(g->verticalScrollBar()->maximum() > 0);
+    g->setFocus();
+    QCOMPARE(QApplication::focusWidget(), g);
+    const int prima = g->verticalScrollBar()->value();
+    QTest::keyClick(g, Qt::Key_PageDown);
+    QVERIFY(g->verticalScrollBar()->value() > prima);
+    QTest::keyClick(g, Qt::Key_Up);
+    QVERIFY(g->verticalScrollBar()->value() < g->verticalScrollBar()->maximum() || prima == 0);
+    if (g->horizontalScrollBar()->maximum() > 0) {
+        QTest::keyClick(g, Qt::Key_Right);
+        QVERIFY(g->horizontalScrollBar()->value() > 0);
+    }
+}
+
+void FinestraAnalisiInUso::graficoLeggibile_data()
+{
+    QTest::addColumn<QSize>("dimensione");
+    QTest::newRow("come si apre") << QSize();
+    QTest::newRow("800 × 450") << QSize(800, 450);
+    QTest::newRow("la più piccola") << QSize(1, 1);
+}
+
+void FinestraAnalisiInUso::graficoLeggibile()
+{
+    QFETCH(QSize, dimensione);
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    QVERIFY(QTest::qWaitForWindowExposed(aperta));
+    if (dimensione.isValid()) {
+        aperta->resize(dimensione.expandedTo(aperta->minimumSize()));
+    }
+    auto* viste = aperta->findChild<QTabWidget*>(QStringLiteral("Viste"));
+    VistaGrafico* g = grafico();
+    viste->setCurrentWidget(g);
+    QTRY_VERIFY(g->isVisible());
+    QCoreApplication::processEvents();
+    // Never drawn smaller than its own pixels, nor narrower than the page's
+    // narrowest, whose text is 12 px: what does not fit scrolls.
+    const Grafico& disegno = g->grafico();
+    QVERIFY2(g->scala() >= 1, qPrintable(QString::number(g->scala())));
+    QVERIFY2(disegno.larghezza >= 280, qPrintable(QString::number(disegno.larghezza)));
+    for (const Scritta& scritta : disegno.scritte) {
+        QVERIFY2(scritta.corpo * g->scala() >= 12, scritta.testo.c_str());
+    }
+    const QSize dipinto(qCeil(disegno.larghezza * g->scala()), qCeil(disegno.altezza * g->scala()));
+    QVERIFY(g->horizontalScrollBar()->maximum() + g->viewport()->width() >= dipinto.width());
+    QVERIFY(g->verticalScrollBar()->maximum() + g->viewport()->height() >= dipinto.height());
+    // Drawn for the room it has, up to its own width (640 px).
+    QVERIFY2(disegno.larghezza >= std::min(g->viewport()->width(), 640),
+        qPrintable(
+            QString::number(disegno.larghezza) + QStringLiteral(" in ") + QString::number(g->viewport()->width())));
+    // Its size still the one it was given: nothing grew it back.
+    if (dimensione.isValid()) {
+        QCOMPARE(aperta->size(), dimensione.expandedTo(aperta->minimumSize()));
+    }
 }
 
 void FinestraAnalisiInUso::siChiudeConLaFinestraPrincipale()

@@ -165,6 +165,10 @@ const TestiFinestraAnalisi testifinestraanalisi{
     "Fai clic per analizzare la rete (F3)",
     "Analizza la rete…",
     "Il grafico non è stato salvato: impossibile scrivere «%1».",
+    "Viste dell'analisi",
+    "T&abella",
+    "&ROS",
+    "Tabella e grafici restano quelli delle ultime opzioni valide (%1): correggi l'opzione per aggiornarli.",
 };
 
 std::string testoretemostrata(const Analisi& a, std::string_view separatore)

@@ -124,6 +124,12 @@ struct TestiFinestraAnalisi {
     std::string_view suggerimento; // over the drawings of the main window
     std::string_view analizzarete; // the result boxes' menu entry
     std::string_view nonsalvato; // a save that failed: %1 is the path
+    std::string_view viste; // the tabs of the table and the plots, for a screen reader
+    std::string_view schedatabella; // the table's tab, where it has no room beside the plots
+    std::string_view schedaros; // the SWR plot's tab
+    // Over a table and plots left from the last options accepted while the
+    // ones written are refused: %1 lists those accepted.
+    std::string_view superata;
 };
 extern const TestiFinestraAnalisi testifinestraanalisi;
 
