@@ -579,7 +579,7 @@ void FinestraAnalisi::aggiorna()
         return;
     }
     mostrata = esito.analisi;
-    accettate = opzioniscritte();
+    std::copy(scelte.begin(), scelte.end(), accettate.begin());
     mostraanalisi(*mostrata);
 }
 
@@ -638,7 +638,9 @@ void FinestraAnalisi::mostraanalisi(const Analisi& analisi)
 void FinestraAnalisi::superata(const QString& messaggio)
 {
     stato->setText(messaggio);
-    nota->setText(qtesto(testi.superata).arg(accettate));
+    TestiOpzioni testiaccettati;
+    std::copy(accettate.begin(), accettate.end(), testiaccettati.begin());
+    nota->setText(QString::fromStdString(notasuperata(testiaccettati)));
     posanota();
     mostracomeattuale(false);
 }
@@ -684,19 +686,6 @@ void FinestraAnalisi::segnarifiuto(const QString& messaggio)
 }
 
 // "serie E12, tolleranza 5 %, potenza 100 W", as written in the controls.
-QString FinestraAnalisi::opzioniscritte() const
-{
-    const std::array<QString, opzionifinestra.size()> scritte{
-        serie->currentText(), tolleranza->text(), potenza->text()};
-    QStringList parti;
-    for (std::size_t k = 0; k < opzionifinestra.size(); ++k) {
-        const DescrizioneOpzione& d = descrizione(opzionifinestra[k]);
-        parti << qtesto(d.nome) + QLatin1Char(' ') + scritte[k]
-                + (d.unita.empty() ? QString() : QChar(0x00a0) + qtesto(d.unita));
-    }
-    return parti.join(QStringLiteral(", "));
-}
-
 // The view whose tab is on show, or the first where the table's is.
 std::size_t FinestraAnalisi::vistasalvata() const
 {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "analizzarete.h"
+#include "catalogo.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -75,7 +78,6 @@ private:
     void svuota(const QString& stato);
     void mostracomeattuale(bool attuale);
     void segnarifiuto(const QString& messaggio);
-    QString opzioniscritte() const;
     std::size_t vistasalvata() const;
     void copia();
     void salvasvg();
@@ -100,7 +102,7 @@ private:
     // Whether `mostrata` is the analysis of the options as written, and the
     // options it was made with.
     bool attuale = false;
-    QString accettate;
+    std::array<std::string, numeroopzioni> accettate;
     // A typical design, for the room the window takes before the first.
     std::optional<Analisi> tipica;
     bool collocata = false;

@@ -60,7 +60,7 @@ function controllo(opzione) {
 function costruisci() {
     const opzioni = catalogo.opzioni.map((o) => (o.didascalia ? controllo(o) : null));
     const stato = elemento("p", { id: "AnalisiStato", role: "status" });
-    const nota = elemento("p", { id: "AnalisiSuperata", hidden: "", testo: testi.superata });
+    const nota = elemento("p", { id: "AnalisiSuperata", hidden: "" });
     const intestazione = elemento(
         "tr",
         {},
@@ -155,11 +155,11 @@ async function caricamodulo() {
             }
         }
         // rifiuto, then the addresses and lengths of the status line and the
-        // table (JSON), the plot, the text and the message.
-        const parole = new Uint32Array(e.memory.buffer, uscita, 9);
-        const testo = (k) => leggitesto(e.memory, parole[1 + k], parole[5 + k], decodifica);
+        // table (JSON), the plot, the text, the message and the note.
+        const parole = new Uint32Array(e.memory.buffer, uscita, 11);
+        const testo = (k) => leggitesto(e.memory, parole[1 + k], parole[6 + k], decodifica);
         if (parole[0] !== 0) {
-            return { messaggio: testo(3) };
+            return { messaggio: testo(3), nota: testo(4) };
         }
         return ingressi ? {...JSON.parse(testo(0)), svg: testo(1), testo: testo(2) } : { svg: testo(1) };
     });
@@ -309,6 +309,7 @@ async function aggiorna() {
         // A refused option: the last analysis stays, said to be of other
         // options, and nothing of it can be copied or saved as if it were current.
         pannello.stato.textContent = esito.messaggio;
+        pannello.nota.textContent = esito.nota;
         superata(true);
         comandi(false);
     } else {

@@ -4,8 +4,9 @@
 // other into the space it asked for, then calls analizza with the width it
 // has for the plot, and reads from the memory it points to, in one call, the
 // status line and the table (as JSON: {"stato", "tabella"}), the plot (SVG),
-// the text for the clipboard, or the refusal. grafico draws the plot of that analysis again at another width,
-// for a box that changed size.
+// the text for the clipboard, or the refusal and, when an analysis was
+// accepted before, the note that says of which options it was. grafico draws the plot of that analysis again at another
+// width, for a box that changed size.
 #include "analizza.h"
 #include "graficoanalisi.h"
 #include "interfaccia.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-enum Testo { testotabella, testosvg, testocopia, testomessaggio, numerotesti };
+enum Testo { testotabella, testosvg, testocopia, testomessaggio, testonota, numerotesti };
 constexpr std::size_t numeroingressi = 3 + quorvin::numeroopzioni + 1;
 
 struct Uscita {
@@ -35,7 +36,8 @@ struct Uscita {
 struct Stato {
     quorvin::Ingresso ingresso;
     std::array<std::uint32_t, numeroingressi> lunghezze;
-    std::optional<quorvin::Analisi> analisi; // the last, for grafico
+    std::optional<quorvin::Analisi> analisi; // the last accepted, for grafico
+    std::array<std::string, quorvin::numeroopzioni> accettate; // its options' texts
     std::array<std::string, numerotesti> testi; // alive until the next call
     Uscita uscita;
 };
@@ -92,19 +94,26 @@ __attribute__((export_name("analizza"))) const Uscita* analizza(std::uint32_t la
     for (std::string& testo : s.testi) {
         testo.clear();
     }
-    s.analisi = std::move(esito.analisi);
-    s.uscita.rifiuto = s.analisi ? 0 : 1;
-    if (s.analisi) {
+    s.uscita.rifiuto = esito.analisi ? 0 : 1;
+    if (esito.analisi) {
+        s.analisi = std::move(esito.analisi);
+        std::copy(opzioni.begin(), opzioni.end(), s.accettate.begin());
         s.testi[testotabella] = quorvin::jsonpagina(*s.analisi, separatore);
         s.testi[testosvg] = quorvin::scrivisvg(quorvin::graficoanalisi(*s.analisi, larghezzachiesta(larghezza)));
         s.testi[testocopia] = quorvin::testoanalisi(*s.analisi, separatore);
     } else {
         s.testi[testomessaggio] = esito.messaggio;
+        // The page may keep the last accepted analysis on show: the note says whose it is.
+        if (s.analisi) {
+            quorvin::TestiOpzioni accettate;
+            std::copy(s.accettate.begin(), s.accettate.end(), accettate.begin());
+            s.testi[testonota] = quorvin::notasuperata(accettate);
+        }
     }
     return consegna(s);
 }
 
-// The last analysis' plot at another width; null when the last call was refused.
+// The last accepted analysis' plot at another width; null before any.
 __attribute__((export_name("grafico"))) const Uscita* grafico(std::uint32_t larghezza)
 {
     Stato& s = stato();

@@ -43,8 +43,8 @@ function analizza(testi, larghezza = 0) {
 }
 
 function leggi(uscita) {
-    const parole = new Uint32Array(e.memory.buffer, uscita, 9);
-    const testo = (k) => decodifica.decode(new Uint8Array(e.memory.buffer, parole[1 + k] >>> 0, parole[5 + k]));
+    const parole = new Uint32Array(e.memory.buffer, uscita, 11);
+    const testo = (k) => decodifica.decode(new Uint8Array(e.memory.buffer, parole[1 + k] >>> 0, parole[6 + k]));
     return [parole[0] === 0 ? "0" : "1", testo(0), testo(1), testo(2), testo(3)];
 }
 
@@ -173,10 +173,22 @@ for (const [chiesta, attesa] of [[100, 280], [280, 280], [320, 320], [361, 361],
         ++errori;
     }
 }
-// After a refusal there is no plot to draw again.
-analizza(["", "100", "50", "E12", "5", "100", "401", "."]);
-if (e.grafico(400) >>> 0 !== 0) {
-    console.error("FAIL a plot drawn again after a refusal");
+// After a refusal the last accepted analysis stays the module's: its plot
+// can be drawn again, and the refusal comes with the note of its options.
+const accettata = analizza(["1", "100", "50", "E24", "2.5", "100", "401", "."], 500);
+analizza(["1", "100", "50", "E24", "60", "100", "401", "."]);
+const nota = (() => {
+    const parole = new Uint32Array(e.memory.buffer, e.analizza(0) >>> 0, 11);
+    return decodifica.decode(new Uint8Array(e.memory.buffer, parole[5] >>> 0, parole[10]));
+})();
+const attesa = "Tabella e grafici restano quelli delle ultime opzioni valide (serie E24, tolleranza 2.5\u00a0%, " +
+    "potenza 100\u00a0W): correggi l'opzione per aggiornarli.";
+if (nota !== attesa) {
+    console.error(`FAIL the note after a refused option: ${nota}`);
+    ++errori;
+}
+if (leggi(e.grafico(500) >>> 0)[2] !== accettata[2]) {
+    console.error("FAIL the plot drawn again after a refusal is not the last accepted one");
     ++errori;
 }
 // Any script can call the exports: a space or a text larger than a field can

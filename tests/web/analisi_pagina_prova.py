@@ -322,8 +322,9 @@ class Segue(ProvaAnalisi):
         self.assertEqual(self.righe(), righe)
         self.assertTrue(p.id("AnalisiSuperata").is_displayed())
         self.assertEqual(
-            p.id("AnalisiSuperata").text,
-            "Questa analisi è di opzioni precedenti: correggi quella rifiutata per aggiornarla.",
+            self.driver.execute_script("return document.getElementById('AnalisiSuperata').textContent"),
+            "Tabella e grafici restano quelli delle ultime opzioni valide (serie E12, tolleranza 5\u00a0%,"
+            " potenza 100\u00a0W): correggi l'opzione per aggiornarli.",
         )
         self.assertFalse(p.id("AnalisiCopia").is_enabled())
         self.assertEqual(p.id("AnalisiScaricaSVG").get_attribute("aria-disabled"), "true")

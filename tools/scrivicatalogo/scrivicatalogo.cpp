@@ -82,7 +82,6 @@ std::string pagina()
     coppia(json, "titolo", t.titolo);
     coppia(json, "nessunarete", t.nessunarete);
     coppia(json, "nondisponibile", t.nondisponibile);
-    coppia(json, "superata", t.superata);
     coppia(json, "fallita", t.fallita);
     coppia(json, "tabella", t.tabella);
     coppia(json, "voce", t.voce);

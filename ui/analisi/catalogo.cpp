@@ -145,7 +145,6 @@ const TestiFinestraAnalisi testifinestraanalisi{
     "Analisi della rete",
     "Nessuna rete da analizzare: premi «Calcola» nella finestra principale.",
     "L'analisi non è disponibile: quorvin-analisi.wasm non è arrivato o non si avvia.",
-    "Questa analisi è di opzioni precedenti: correggi quella rifiutata per aggiornarla.",
     "L'analisi di questi valori si è interrotta: cambia un valore per riprovare.",
     "&Serie",
     "Serie dei valori normalizzati",
@@ -170,6 +169,22 @@ const TestiFinestraAnalisi testifinestraanalisi{
     "&ROS",
     "Tabella e grafici restano quelli delle ultime opzioni valide (%1): correggi l'opzione per aggiornarli.",
 };
+
+std::string notasuperata(const TestiOpzioni& accettate)
+{
+    std::string elenco;
+    for (const DescrizioneOpzione& d : opzionianalisi) {
+        if (d.didascalia.empty()) {
+            continue;
+        }
+        elenco += (elenco.empty() ? "" : ", ") + std::string(d.nome) + " "
+            + std::string(accettate[static_cast<std::size_t>(d.opzione)])
+            + (d.unita.empty() ? "" : "\u00a0" + std::string(d.unita));
+    }
+    const std::string_view modello = testifinestraanalisi.superata;
+    const std::size_t segnaposto = modello.find("%1");
+    return std::string(modello.substr(0, segnaposto)) + elenco + std::string(modello.substr(segnaposto + 2));
+}
 
 std::string testoretemostrata(const Analisi& a, std::string_view separatore)
 {

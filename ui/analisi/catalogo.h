@@ -104,7 +104,6 @@ struct TestiFinestraAnalisi {
     std::string_view titolo;
     std::string_view nessunarete; // nothing calculated yet, or cleared
     std::string_view nondisponibile; // the page's module did not come or does not start
-    std::string_view superata; // options refused: what shows is the last accepted analysis
     std::string_view fallita; // the page's module stopped on these values
     std::string_view serie;
     std::string_view serieaccessibile;
@@ -128,10 +127,14 @@ struct TestiFinestraAnalisi {
     std::string_view schedatabella; // the table's tab, where it has no room beside the plots
     std::string_view schedaros; // the SWR plot's tab
     // Over a table and plots left from the last options accepted while the
-    // ones written are refused: %1 lists those accepted.
+    // ones written are refused: %1 lists those accepted (notasuperata).
     std::string_view superata;
 };
 extern const TestiFinestraAnalisi testifinestraanalisi;
+
+// The note over an analysis left from the options `accettate` while the
+// ones written are refused: superata with the options a control shows.
+std::string notasuperata(const TestiOpzioni& accettate);
 
 // What the status line says of the design on show: its f, RL and Rs as
 // numbers, with `separatore` as decimal separator.
