@@ -45,12 +45,13 @@ char* comescientifica(char* p, const Breve& b)
     return scriviintero(p, static_cast<std::uint64_t>(assoluto), assoluto >= 100 ? 3 : 2);
 }
 
-// x, an integer from 2^53 and below 10^22 where the fixed form is chosen,
-// digit for digit, as to_chars writes it: beyond 2^53 its own digits are as
-// near as any of that length. With powers of two alone, every step exact:
-// x = alto · 2^21 + basso, alto below 2^53, basso an integer below 2^21
-// that x minus its multiple of 2^21 gives by Sterbenz' lemma; alto's top and
-// bottom eight digits then bring x to testa · 10^8 + coda in 64 bits.
+// x, an integer from 2^53 in the fixed form, digit for digit as to_chars
+// writes it. That form is no longer than the scientific one up to 22 digits
+// only, and 10^22 is a double, so x lies below it and below 2^74. With
+// powers of two alone every step is exact: x = alto · 2^21 + basso, alto
+// below 2^53 and basso, x less its multiple of 2^21 by Sterbenz' lemma, an
+// integer below 2^21; alto's eight low digits apart then bring x to
+// testa · 10^8 + coda in 64 bits.
 char* interoesatto(char* p, double x)
 {
     constexpr std::uint64_t centomilioni = 100000000;
