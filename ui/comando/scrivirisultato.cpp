@@ -4,7 +4,6 @@
 #include "interogrande.h"
 #include "piubreve.h"
 
-#include <algorithm>
 #include <cmath>
 #include <compare>
 #include <cstddef>
@@ -87,8 +86,10 @@ Cinque cinquecifre(double x)
 
 std::string scrivirisultato(double valore, std::string_view separatore)
 {
+    // One text returned from every path, made in the caller's place.
+    std::string testo;
     if (!std::isfinite(valore)) {
-        return {};
+        return testo;
     }
     // Five significant digits, rounded from the exact binary value, a tie
     // away from zero; 99999.5 up to 100000 carries into the exponent. Zero,
@@ -104,14 +105,14 @@ std::string scrivirisultato(double valore, std::string_view separatore)
     const bool negativo = valore < 0;
     // Made in place, at its length: appending piece by piece took longer
     // than finding the digits.
-    std::string testo(
+    testo.assign(
         static_cast<std::size_t>(negativo) + 3 + separatore.size() + 4 + static_cast<std::size_t>(cifreesponente), '0');
     char* p = testo.data();
     if (negativo) {
         *p++ = '-';
     }
     p = scriviintero(p, c.cifre / 100, 3);
-    p = std::copy(separatore.begin(), separatore.end(), p);
+    p = scriviseparatore(p, separatore);
     p = scriviintero(p, c.cifre % 100, 2);
     *p++ = 'E';
     *p++ = esponente < 0 ? '-' : '+';

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace quorvin {
 
-// The decimal digits of an unsigned integer: how many, and written out, for
-// the number writers that work on a decimal's digits as an integer.
+// What the number writers make a decimal of, its digits held as an integer:
+// how many digits, the digits written out, and the separator.
 
 inline constexpr std::array<std::uint64_t, 20> potenzedieci = [] {
     std::array<std::uint64_t, 20> p{};
@@ -66,6 +68,17 @@ inline char* scriviintero(char* inizio, std::uint64_t n, int quante)
         *--p = static_cast<char>('0' + resto);
     }
     return fine;
+}
+
+// The separator where the point goes: one byte stored as such, since a call
+// to copy it took as long as writing two digits.
+inline char* scriviseparatore(char* p, std::string_view separatore)
+{
+    if (separatore.size() == 1) {
+        *p = separatore[0];
+        return p + 1;
+    }
+    return std::copy(separatore.begin(), separatore.end(), p);
 }
 
 } // namespace quorvin

@@ -3,7 +3,6 @@
 #include "cifredecimali.h"
 #include "piubreve.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +11,14 @@ namespace quorvin {
 
 std::string scrivicifre(double x, int cifre, std::string_view separatore)
 {
+    // One text returned from every path, made in the caller's place.
+    std::string testo;
     if (!std::isfinite(x)) {
-        return {};
+        return testo;
     }
     if (x == 0) {
-        return "0";
+        testo = "0";
+        return testo;
     }
     const int chieste = cifre < 1 ? 1 : cifre;
     const Breve b = piubreve(std::fabs(x));
@@ -43,7 +45,6 @@ std::string scrivicifre(double x, int cifre, std::string_view separatore)
 
     // Each form made in place at its length, the digits written where they
     // go: appending or copying piece by piece took longer than finding them.
-    std::string testo;
     const auto fai = [&](std::size_t lunghezza) {
         testo.assign(segno + lunghezza, '0');
         if (segno != 0) {
@@ -51,13 +52,7 @@ std::string scrivicifre(double x, int cifre, std::string_view separatore)
         }
         return testo.data() + segno;
     };
-    const auto separa = [&separatore](char* p) {
-        if (separatore.size() == 1) {
-            *p = separatore[0];
-            return p + 1;
-        }
-        return std::copy(separatore.begin(), separatore.end(), p);
-    };
+    const auto separa = [&separatore](char* p) { return scriviseparatore(p, separatore); };
     if (esponente >= -5 && esponente < cifre) {
         if (esponente < 0) {
             // 0, the separator, the zeros left as made, the digits.
