@@ -1,13 +1,18 @@
 // Figures only: how long the whole analysis of a network takes without Qt,
-// and its three writings.
+// its three writings, and the two number writers they spend most of it in.
 
 #include "analizza.h"
 #include "graficoanalisi.h"
 #include "jsonanalisi.h"
+#include "scrivibreve.h"
+#include "scrivicifre.h"
 #include "scrivisvg.h"
 #include "testicampi.h"
 #include "testoanalisi.h"
 
+#include <cmath>
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,8 +41,9 @@ void Analizza(benchmark::State& stato)
         }
     }
     stato.SetItemsProcessed(stato.iterations() * static_cast<std::int64_t>(reti.size()));
-    stato.counters["us_per_analysis"] = benchmark::Counter(static_cast<double>(stato.iterations() * reti.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::OneK::kIs1000);
+    stato.counters["us_per_analysis"]
+        = benchmark::Counter(static_cast<double>(stato.iterations()) * static_cast<double>(reti.size()),
+            benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::OneK::kIs1000);
 }
 BENCHMARK(Analizza)->Unit(benchmark::kMicrosecond);
 
@@ -81,6 +87,41 @@ void Testo(benchmark::State& stato)
     }
 }
 BENCHMARK(Testo)->Unit(benchmark::kMicrosecond);
+
+// Numbers as an analysis has them: every digit of a double, from 10^-3 to
+// 10^4, either sign.
+const std::vector<double> numeri = [] {
+    std::vector<double> v;
+    for (int k = 0; k < 1000; ++k) {
+        v.push_back((k % 3 == 0 ? -1 : 1) * 1.2345678901234567 * std::pow(10.0, -3 + 7.0 * k / 1000));
+    }
+    return v;
+}();
+
+void ScriviBreve(benchmark::State& stato)
+{
+    std::size_t k = 0;
+    char testo[32];
+    for (auto _ : stato) {
+        const double x = numeri[k];
+        k = k + 1 == numeri.size() ? 0 : k + 1;
+        benchmark::DoNotOptimize(scrivibreve(testo, x));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(ScriviBreve);
+
+void ScriviCifre(benchmark::State& stato)
+{
+    std::size_t k = 0;
+    for (auto _ : stato) {
+        const double x = numeri[k];
+        k = k + 1 == numeri.size() ? 0 : k + 1;
+        std::string testo = scrivicifre(x, 5, ",");
+        benchmark::DoNotOptimize(testo);
+    }
+}
+BENCHMARK(ScriviCifre);
 
 } // namespace
 

@@ -1,16 +1,16 @@
 #include "normalizza.h"
 
+#include "interogrande.h"
+
 #include <fast_float/fast_float.h>
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <utility>
-#include <vector>
 
 namespace quorvin {
 
@@ -31,12 +31,12 @@ constexpr std::array<std::uint32_t, 96> E96{100, 102, 105, 107, 110, 113, 115, 1
     432, 442, 453, 464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665, 681, 698, 715, 732,
     750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
 
-struct Tabella {
+struct ValoriSerie {
     std::span<const std::uint32_t> mantisse;
     int cifre;
 };
 
-Tabella tabella(Serie serie)
+ValoriSerie valoriserie(Serie serie)
 {
     switch (serie) {
     case Serie::E6:
@@ -66,118 +66,37 @@ double decimale(std::uint32_t mantissa, int esponente)
     return valore;
 }
 
-// An unsigned integer of any size, little end first, for the rare exact comparison.
-using Intero = std::vector<std::uint32_t>;
-
-void moltiplica(Intero& n, std::uint32_t fattore)
+// The sign of valore² − prodotto × 10^esponente, exactly: m² · 2^(2e)
+// against prodotto · 2^esponente · 5^esponente.
+std::strong_ordering confrontaquadrato(double valore, std::uint32_t prodotto, int esponente)
 {
-    std::uint64_t riporto = 0;
-    for (std::uint32_t& cifra : n) {
-        const std::uint64_t prodotto = std::uint64_t{cifra} * fattore + riporto;
-        cifra = static_cast<std::uint32_t>(prodotto);
-        riporto = prodotto >> 32;
-    }
-    if (riporto != 0) {
-        n.push_back(static_cast<std::uint32_t>(riporto));
-    }
-}
-
-void perpotenzadicinque(Intero& n, int esponente)
-{
-    constexpr std::uint32_t cinquealla13 = 1220703125;
-    for (; esponente >= 13; esponente -= 13) {
-        moltiplica(n, cinquealla13);
-    }
-    for (; esponente > 0; --esponente) {
-        moltiplica(n, 5);
-    }
-}
-
-void perpotenzadidue(Intero& n, int esponente)
-{
-    const auto parole = static_cast<std::size_t>(esponente / 32);
-    const int bit = esponente % 32;
-    Intero spostato(n.size() + parole + 1, 0);
-    for (std::size_t i = 0; i < n.size(); ++i) {
-        const std::uint64_t parola = std::uint64_t{n[i]} << bit;
-        spostato[i + parole] |= static_cast<std::uint32_t>(parola);
-        spostato[i + parole + 1] |= static_cast<std::uint32_t>(parola >> 32);
-    }
-    n = std::move(spostato);
-}
-
-int confronta(Intero a, Intero b)
-{
-    while (!a.empty() && a.back() == 0) {
-        a.pop_back();
-    }
-    while (!b.empty() && b.back() == 0) {
-        b.pop_back();
-    }
-    if (a.size() != b.size()) {
-        return a.size() < b.size() ? -1 : 1;
-    }
-    for (std::size_t i = a.size(); i-- > 0;) {
-        if (a[i] != b[i]) {
-            return a[i] < b[i] ? -1 : 1;
-        }
-    }
-    return 0;
-}
-
-// The sign of valore² − prodotto × 10^esponente, exactly.
-int confrontaquadrato(double valore, std::uint32_t prodotto, int esponente)
-{
-    int binario = 0;
-    const double frazione = std::frexp(valore, &binario);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(frazione, 53));
-    const auto basso = static_cast<std::uint32_t>(m);
-    const auto alto = static_cast<std::uint32_t>(m >> 32);
-
-    // m² = alto² 2^64 + 2 alto basso 2^32 + basso².
-    Intero q{basso};
-    moltiplica(q, basso);
-    Intero incrocio{basso};
-    moltiplica(incrocio, alto);
-    perpotenzadidue(incrocio, 33);
-    Intero testa{alto};
-    moltiplica(testa, alto);
-    perpotenzadidue(testa, 64);
-    for (const Intero* addendo : {&incrocio, &testa}) {
-        q.resize(std::max(q.size(), addendo->size()) + 1, 0);
-        std::uint64_t riporto = 0;
-        for (std::size_t i = 0; i < q.size(); ++i) {
-            const std::uint64_t somma = std::uint64_t{q[i]} + (i < addendo->size() ? (*addendo)[i] : 0) + riporto;
-            q[i] = static_cast<std::uint32_t>(somma);
-            riporto = somma >> 32;
-        }
-    }
-
-    Intero destra{prodotto};
+    const Binario v = binario(valore);
+    InteroGrande quadrato(v.significando);
+    quadrato.per(v.significando);
+    InteroGrande destra(prodotto);
     if (esponente >= 0) {
-        perpotenzadicinque(destra, esponente);
+        destra.perpotenzadicinque(esponente);
     } else {
-        perpotenzadicinque(q, -esponente);
+        quadrato.perpotenzadicinque(-esponente);
     }
-    const int spostamento = 2 * (binario - 53) - esponente;
+    const int spostamento = 2 * v.esponente - esponente;
     if (spostamento >= 0) {
-        perpotenzadidue(q, spostamento);
+        quadrato.perpotenzadidue(spostamento);
     } else {
-        perpotenzadidue(destra, -spostamento);
+        destra.perpotenzadidue(-spostamento);
     }
-    return confronta(std::move(q), std::move(destra));
+    return quadrato <=> destra;
 }
 
 } // namespace
 
 double normalizza(double valore, Serie serie)
 {
-    const Tabella t = tabella(serie);
+    const ValoriSerie t = valoriserie(serie);
 
     // The decade, from the binary exponent, then set right against the powers of ten.
-    int binario = 0;
-    std::frexp(valore, &binario);
-    int decade = static_cast<int>(std::floor((binario - 1) * 0.30102999566398120));
+    const int cima = binario(valore).esponente + 52; // of the top bit, valore being normal
+    int decade = static_cast<int>(std::floor(cima * 0.30102999566398120));
     while (valore < decimale(1, decade)) {
         --decade;
     }

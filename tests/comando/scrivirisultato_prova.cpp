@@ -3,11 +3,14 @@
 #include "localetemporaneo.h"
 #include "nomeriga.h"
 
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 
 #include <fast_float/fast_float.h>
@@ -61,6 +64,17 @@ const Caso casi[] = {
     {"subnormale minimo", std::numeric_limits<double>::denorm_min(), "494.07E-326"},
     {"subnormale", 1e-310, "100.00E-312"},
     {"subnormale negativo", -1e-320, "-999.99E-323"},
+    // Six digits ending in 5 are the shortest decimal of a double that is not
+    // that decimal: the double's own side of it decides.
+    {"sei cifre a metà, il double sopra", 1.00015, "100.02E-02"},
+    {"sei cifre a metà, il double sotto", 2.00025, "200.02E-02"},
+    {"sei cifre a metà sotto, senza riporto", 9.99995e-5, "999.99E-07"},
+    {"sei cifre a metà, esponente grande", 1.23455e200, "123.45E+198"},
+    {"sei cifre a metà, subnormale", 1.00005e-315, "100.00E-317"},
+    // The smallest subnormals, whose shortest digits lie too far to tell.
+    {"subnormale alla soglia delle cifre esatte", 0x1p-1056, "129.52E-320"},
+    {"subnormale sotto la soglia", 0x0.000000003ffffp-1022, "129.52E-320"},
+    {"subnormale doppio del minimo", 1e-323, "988.13E-326"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi, ScriviRisultato, testing::ValuesIn(casi), quorvin::prova::nomeriga<Caso>);
@@ -116,6 +130,54 @@ TEST(ScriviRisultatoSpareggio, OgniSpareggioEsattoSiAllontanaDaZero)
         }
     }
     EXPECT_GT(spareggi, 1000);
+}
+
+// Away from exact ties, to_chars to five significant digits is the oracle:
+// on any bit pattern, on the smallest subnormals one by one, and on the
+// doubles at and around six-digit decimals ending in 5.
+TEST(ScriviRisultatoComeToChars, ScriveLeCinqueCifreDelValoreEsatto)
+{
+    const auto confronta = [](double x) {
+        if (!std::isfinite(x) || x == 0) {
+            return;
+        }
+        char esteso[64];
+        const char* inizio = esteso;
+        const char* fine = std::to_chars(esteso, esteso + sizeof esteso, x, std::chars_format::scientific, 40).ptr;
+        const std::string cifre = std::string(inizio, fine).substr(x < 0 ? 1 : 0);
+        if (cifre[6] == '5' && cifre.find_first_not_of('0', 7) == cifre.find('e')) {
+            return; // a tie, or as near one as 40 digits tell: the tie test's
+        }
+        char cinque[32];
+        inizio = cinque;
+        fine = std::to_chars(cinque, cinque + sizeof cinque, x, std::chars_format::scientific, 4).ptr;
+        const std::string t(inizio, fine); // [-]d.dddde±XX
+        const std::size_t d = x < 0 ? 1 : 0;
+        int e = 0;
+        std::from_chars(t.data() + t.find('e') + 1 + (t[t.find('e') + 1] == '+' ? 1 : 0), t.data() + t.size(), e);
+        e -= 2;
+        const std::string esponente = std::to_string(e < 0 ? -e : e);
+        const std::string atteso = t.substr(0, d) + t[d] + t.substr(d + 2, 2) + "." + t.substr(d + 4, 2) + "E"
+            + (e < 0 ? "-" : "+") + (esponente.size() < 2 ? "0" : "") + esponente;
+        ASSERT_EQ(scrivirisultato(x, "."), atteso) << std::hexfloat << x;
+    };
+    std::mt19937_64 caso(20270102);
+    for (int k = 0; k < 100000; ++k) {
+        confronta(std::bit_cast<double>(caso()));
+    }
+    for (std::uint64_t m = 1; m < std::uint64_t{1} << 19; m += 3) {
+        confronta(std::bit_cast<double>(m));
+    }
+    for (int k = 0; k < 20000; ++k) {
+        const std::string decimale
+            = std::to_string(10000 + caso() % 90000) + "5e" + std::to_string(static_cast<int>(caso() % 630) - 329);
+        double v = 0;
+        fast_float::from_chars(decimale.data(), decimale.data() + decimale.size(), v);
+        confronta(v);
+        confronta(std::nextafter(v, 0.0));
+        confronta(std::nextafter(v, HUGE_VAL));
+        confronta(-v);
+    }
 }
 
 TEST(ScriviRisultatoNonFinito, DaUnTestoVuoto)

@@ -38,6 +38,7 @@ const Caso casi[] = {
     {"esponente a tre cifre", 1.59155e299, 6, "1,59155e+299"},
     {"subnormale con le sue cifre brevi", 5e-324, 4, "5e-324"},
     {"metà sulle cifre brevi", 0.15, 1, "0,2"},
+    {"cifre chieste oltre le sue", 1e20, 25, "100000000000000000000"},
     {"non finito", std::numeric_limits<double>::infinity(), 4, ""},
 };
 

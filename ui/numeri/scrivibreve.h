@@ -7,7 +7,8 @@ namespace quorvin {
 // the shortest text that reads back as x, the nearest of those, a tie to an
 // even last digit; plain takes the fixed form when it is no longer than the
 // scientific one, with a large integer's exact digits. Returns the end; 32
-// characters are always enough. No locale, and none of to_chars' tables.
+// characters are always enough. No locale, and none of to_chars' tables:
+// the digits are piubreve's.
 char* scrivibreve(char* inizio, double x, bool scientifica = false);
 
 } // namespace quorvin

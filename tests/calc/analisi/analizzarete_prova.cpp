@@ -215,6 +215,18 @@ const Arrotondamento arrotondamenti[] = {
     {"valore della serie", 4.7e-9, Serie::E12, 4.7e-9},
     {"potenza di dieci", 1e22, Serie::E6, 1e22},
     {"E6 3.3 in una decade piccola", 0.33, Serie::E6, 0.33},
+    // The doubles on either side of a geometric mean, within 2^-40 of it,
+    // where only the exact comparison of valore² with the product tells:
+    // sqrt(1.5), sqrt(97.6) at a decade's end, and by the smallest normal
+    // and the largest double.
+    {"E6 appena sotto la radice di 1.5", 0x1.3988e1409212ep+0, Serie::E6, 1},
+    {"E6 appena sopra la radice di 1.5", 0x1.3988e1409212fp+0, Serie::E6, 1.5},
+    {"E96 appena sotto la media di 9.76 e 10", 0x1.3c22fd6a2b7b1p+3, Serie::E96, 9.76},
+    {"E96 appena sopra la media di 9.76 e 10", 0x1.3c22fd6a2b7b2p+3, Serie::E96, 10},
+    {"E12 appena sotto la media di 2.2e-308 e 2.7e-308", 0x1.18682d25b7395p-1022, Serie::E12, 2.2e-308},
+    {"E12 appena sopra la media di 2.2e-308 e 2.7e-308", 0x1.18682d25b7396p-1022, Serie::E12, 2.7e-308},
+    {"E12 appena sotto la media di 1.2e308 e 1.5e308", 0x1.7e1caab3eb31dp+1023, Serie::E12, 1.2e308},
+    {"E12 appena sopra la media di 1.2e308 e 1.5e308", 0x1.7e1caab3eb31ep+1023, Serie::E12, 1.5e308},
 };
 
 INSTANTIATE_TEST_SUITE_P(
