@@ -112,10 +112,7 @@ __attribute__((export_name("tabellaanalisi"))) const Uscita* tabellaanalisi(std:
         testi[k] = std::string_view(ingresso.data() + inizio, lunghezze[k]);
         inizio += lunghezze[k];
     }
-    quorvin::TestiOpzioni opzioni;
-    opzioni.serie = testi[3];
-    opzioni.tolleranza = testi[4];
-    opzioni.potenza = testi[5];
+    const quorvin::TestiOpzioni opzioni{testi[3], testi[4], testi[5]};
     const quorvin::EsitoAnalisi esito = quorvin::analizza(testi[0], testi[1], testi[2], opzioni);
     if (esito.analisi) {
         scrivitabella(*esito.analisi, testi[6]);

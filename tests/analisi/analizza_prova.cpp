@@ -122,6 +122,20 @@ TEST(Analizza, LeggeLeOpzioniAiLoroLimiti)
     }
 }
 
+// "inf" or "nan" as a number, not within a word such as "infinita".
+bool nonnumero(std::string_view testo)
+{
+    for (const std::string_view parola : {"inf", "nan", "NaN"}) {
+        for (std::size_t i = testo.find(parola); i != std::string_view::npos; i = testo.find(parola, i + 1)) {
+            const std::size_t dopo = i + parola.size();
+            if (dopo == testo.size() || !(testo[dopo] >= 'a' && testo[dopo] <= 'z')) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // What each writing says about the bands, and that no writing shows a
 // number it cannot hold.
 TEST(Analizza, OgniTipoDiBandaDettoAParoleEInJsonNull)
@@ -133,7 +147,7 @@ TEST(Analizza, OgniTipoDiBandaDettoAParoleEInJsonNull)
     } const casi[] = {
         {"7.1", "50", "50", "E12", "fino alla continua", "\"inferiore\":null"},
         {"7.1", "50", "50", "E12", "senza limite superiore", "\"superiore\":null"},
-        {"0.001", "1000", "0.001", "E6", "nessuna banda", "\"esiste\":false"},
+        {"0.001", "1000", "0.001", "E6", "spostata, il ROS a f supera 1.5; da 0.001060816 MHz", "\"spostata\":true"},
         {"14.2", "50", "300", "E24", "da 12.83612 MHz a 15.40299 MHz", "\"esiste\":true"},
     };
     for (const auto& c : casi) {
@@ -147,12 +161,19 @@ TEST(Analizza, OgniTipoDiBandaDettoAParoleEInJsonNull)
         for (const std::string_view vietato : {":inf", ":-inf", "nan", "NaN"}) {
             EXPECT_EQ(json.find(vietato), std::string::npos) << vietato;
         }
-        for (const std::string* scritto : {&testo, &svg}) {
-            for (const std::string_view vietato : {" inf", "-inf", "nan", "NaN"}) {
-                EXPECT_EQ(scritto->find(vietato), std::string::npos) << vietato;
-            }
-        }
+        EXPECT_FALSE(nonnumero(testo));
+        EXPECT_FALSE(nonnumero(svg));
     }
+    // No band within f/2 … 2f, as no design of the doubles' precision gives
+    // it with its chosen parts: said, and null in JSON.
+    quorvin::Analisi a = *analizza("14.2", "50", "300").analisi;
+    a.forme[quorvin::passabasso].bandanormalizzata[0] = quorvin::Banda{false, std::nullopt, std::nullopt};
+    EXPECT_NE(quorvin::testoanalisi(a, ".").find("valori normalizzati: nessuna banda fra f/2 e 2f (il ROS a f supera "
+                                                 "già 1.5)"),
+        std::string::npos);
+    EXPECT_NE(quorvin::jsonanalisi(a).find(
+                  "\"normalizzato\":{\"esiste\":false,\"spostata\":false,\"inferiore\":null,\"superiore\":null}"),
+        std::string::npos);
 }
 
 TEST(Analizza, ConRLUgualeARsAnalizzaComunqueLaReteEDiceCheNonServe)

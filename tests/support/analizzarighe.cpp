@@ -2,12 +2,13 @@
 // WebAssembly module) and with the oracle on the same inputs. Standard input
 // holds the cases one after the other, each as eight texts (f, RL, Rs, the
 // series, the tolerance, the power, the points and the decimal separator),
-// each written as its length in bytes, a colon and the bytes. For each case
-// standard output gets a line with 0 (analysed) or 1 (refused), then the
-// JSON, the SVG, the text and the message, each as its length in bytes on a
-// line of its own followed by the bytes and a newline.
+// each written as its length in bytes, a colon and the bytes; with --perdite
+// ten, the inductors' and the capacitors' Q after the points (else their
+// defaults). For each case standard output gets a line with 0 (analysed) or
+// 1 (refused), then the JSON, the SVG, the text and the message, each as its
+// length in bytes on a line of its own followed by the bytes and a newline.
 //
-//   analizzarighe < casi
+//   analizzarighe [--perdite] < casi
 #include "analizza.h"
 #include "graficoanalisi.h"
 #include "jsonanalisi.h"
@@ -47,8 +48,13 @@ void scrivi(std::string& uscita, std::string_view testo)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const bool perdite = argc == 2 && std::string_view(argv[1]) == "--perdite";
+    if (argc > 1 && !perdite) {
+        std::cerr << "uso: analizzarighe [--perdite] < casi\n";
+        return 2;
+    }
     std::string tutto;
     char blocco[65536];
     for (std::size_t letti = 0; (letti = std::fread(blocco, 1, sizeof blocco, stdin)) > 0;) {
@@ -57,20 +63,25 @@ int main()
     std::string_view ingresso = tutto;
     std::string uscita;
     for (int caso = 1; !ingresso.empty(); ++caso) {
-        std::array<std::string_view, 8> t;
-        for (std::string_view& testo : t) {
-            if (!leggitesto(ingresso, testo)) {
+        std::array<std::string_view, 10> t;
+        const std::size_t testi = perdite ? 10 : 8;
+        for (std::size_t k = 0; k < testi; ++k) {
+            if (!leggitesto(ingresso, t[k])) {
                 std::cerr << "analizzarighe: caso " << caso << " illeggibile\n";
                 return 2;
             }
         }
-        const quorvin::EsitoAnalisi esito = quorvin::analizza(t[0], t[1], t[2], {t[3], t[4], t[5], t[6]});
+        // The separator last in either layout.
+        const std::string_view separatore = t[testi - 1];
+        const quorvin::TestiOpzioni opzioni = perdite ? quorvin::TestiOpzioni{t[3], t[4], t[5], t[6], t[7], t[8]}
+                                                      : quorvin::TestiOpzioni{t[3], t[4], t[5], t[6]};
+        const quorvin::EsitoAnalisi esito = quorvin::analizza(t[0], t[1], t[2], opzioni);
         uscita.clear();
         if (esito.analisi) {
             uscita += "0\n";
             scrivi(uscita, quorvin::jsonanalisi(*esito.analisi));
             scrivi(uscita, quorvin::scrivisvg(quorvin::graficoanalisi(*esito.analisi)));
-            scrivi(uscita, quorvin::testoanalisi(*esito.analisi, t[7]));
+            scrivi(uscita, quorvin::testoanalisi(*esito.analisi, separatore));
             scrivi(uscita, {});
         } else {
             uscita += "1\n";
