@@ -12,8 +12,14 @@ namespace quorvin {
 
 bool rumore(double Re, double Im, double Rs, double errore)
 {
-    if (!(errore < std::numeric_limits<double>::infinity()) || !std::isfinite(Re)) {
+    if (!std::isfinite(Re) || !std::isfinite(Im)) {
         return false;
+    }
+    // Zi's own rounding, which even a correctly rounded Zi would carry: 2u
+    // of |Zi| + Rs, |Zi| <= |Re| + |Im|. Below the bound, when there is one.
+    const double arrotondamento = 0x1p-52 * (std::fabs(Re) + std::fabs(Im) + Rs);
+    if (!(errore < std::numeric_limits<double>::infinity() && errore > arrotondamento)) {
+        errore = arrotondamento;
     }
     // Squared where the squares are doubles, which they nearly always are.
     const double d = Re - Rs;

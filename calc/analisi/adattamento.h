@@ -17,8 +17,10 @@ struct Adattamento {
 // part values (impedenzaingresso gives it). When |Zi - Rs| is within it, the
 // computed Zi cannot be told from Rs: |Γ| is the arithmetic's rounding, not
 // a property of the network, and is given as 0 (an infinite return loss, an
-// SWR of 1), as for a design whose Zi comes out as Rs exactly. An undefined
-// bound never makes noise.
+// SWR of 1), as for a design whose Zi comes out as Rs exactly. So is an
+// |Zi - Rs| within Zi's own rounding, 2u (|Zi| + Rs) with u = 2^-53, which
+// no arithmetic could tell from 0, even where the bound is undefined (the
+// arithmetic has lost every digit on the way).
 Adattamento adattamento(double Re, double Im, double Rs, double errore);
 
 // Whether |Zi - Rs| is within `errore`: the rule above.

@@ -7,6 +7,7 @@
 #include "perdite.h"
 #include "progettorete.h"
 #include "riflessione.h"
+#include "scegliparti.h"
 #include "serie.h"
 #include "sollecitazioni.h"
 
@@ -27,18 +28,6 @@ struct Normalizzato {
     double ideale;
     double normalizzato;
     double scarto; // per cent of the ideal value
-};
-
-// Which standard value a part takes: the nearest one below its ideal value,
-// the nearest one above, or the ideal value itself, a value of the series.
-enum class Verso { sotto, sopra, uguale };
-
-// One part of a form with the standard value the analysis chose for it.
-struct ParteScelta {
-    double ideale; // the design's value, µH for an inductor, pF for a capacitor
-    double valore; // the standard value
-    double scarto; // per cent of the ideal value
-    Verso verso;
 };
 
 // The two SWR limits of the bandwidth.

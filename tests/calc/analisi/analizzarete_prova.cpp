@@ -70,6 +70,12 @@ const Progetto progetti[] = {
     {"f piccolissima", 1e-300, 1, 1},
     {"resistenze piccolissime", 1, 1e-150, 1e-150},
     {"f grande e Rs piccola", 2.5e3, 75, 1e-3},
+    // At the ends of the doubles, as "Calcola" designs them: L just above
+    // the smallest normal double (its standard values below it subnormal),
+    // L and C near the largest (their values above beyond it).
+    {"f 1e307", 1e307, 1, 2},
+    {"L subnormale", 650e304, 0.3, 3},
+    {"valori oltre i double", 8.941e-307, 1000, 1000},
 };
 
 TEST_P(AnalisiDiProgetti, ConIValoriIdealiZiEQuelloDellaFinestra)
