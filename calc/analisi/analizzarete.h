@@ -37,12 +37,12 @@ inline constexpr std::array<int, 3> armoniche{2, 3, 5};
 
 struct AnalisiForma {
     // The standard value of each part, from the generator to the load (the
-    // two parts across may differ). Each part takes the standard value below
-    // or above its ideal one; of these 8 choices the one with the lowest SWR
-    // at f (lossless) is taken, on a tie the one whose largest |deviation| is
-    // smallest, then the first in the order below before above, the
-    // generator's part first. Every figure "normalizzato" below, and the
-    // losses, are those of these parts.
+    // two parts across may differ), as scegliparti chooses them: each part
+    // takes the standard value below or above its ideal one, and of these 8
+    // choices the one with the lowest SWR at f (lossless) is taken, on a tie
+    // the one whose largest |deviation| is smallest, then the first in the
+    // order below before above, the generator's part first. Every figure
+    // "normalizzato" below, the tolerance's and the losses' are those of these parts.
     std::array<ParteScelta, numeroparti> parti;
     Adattamento ideale; // with the design's own values: Zi is exactly that of the window's boxes
     Adattamento normalizzato; // with the chosen standard values
@@ -57,8 +57,10 @@ struct AnalisiForma {
     PuntoROS minimonormalizzato;
     // Each part at -t %, nominal and +t % of its standard value: the worst
     // SWR at f of the 27 combinations, and which one gives it (-1, 0, +1 a
-    // part); none when it is infinite. Of equal SWRs the first counts, in the
-    // order nominal, -t, +t, part by part from the generator.
+    // part); none when it is infinite. The SWRs are ordered by how badly each
+    // matches (disadattamento), which tells them apart where they round alike;
+    // of equal ones the first counts, in the order nominal, -t, +t, part by
+    // part from the generator.
     std::optional<double> ROSpeggiore;
     std::array<int, numeroparti> combinazionepeggiore;
     // At the stated power delivered to the load, ideal values, lossless, at f.

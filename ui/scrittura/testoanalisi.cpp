@@ -124,8 +124,8 @@ void perdite(Scrittore& s, const Analisi& a, std::size_t k)
     const Perdite& p = f.perdite;
     s << "  Con le perdite, QL = ";
     s.numero(a.opzioni.QL) << " e QC = ";
-    s.numero(a.opzioni.QC) << " (valori normalizzati, a f):\n";
-    adattamento(s, "  Zi con le perdite", p.adattamento);
+    s.numero(a.opzioni.QC) << " (valori normalizzati, a f)";
+    adattamento(s, "", p.adattamento, false);
     s << "    rendimento ";
     s.numero(p.rendimento * 100, cifrerendimento) << " %, perdita di inserzione ";
     s.numero(p.perditainserzione, cifreperdita) << " dB\n    con ";
