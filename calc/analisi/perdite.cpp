@@ -85,7 +85,8 @@ Correnti correnti(const Rete& rete, double f, double Vcarico)
     if (!(Vsmodulo > 0 && std::isfinite(Vsmodulo))) {
         return std::nullopt;
     }
-    return 20 * logaritmodecimale(Vsmodulo) + 10 * logaritmodecimale(rete.RL) - 10 * logaritmodecimale(4 * Rs);
+    return 20 * logaritmodecimale(Vsmodulo) + 10 * logaritmodecimale(rete.RL)
+        - 10 * (logaritmodecimale(Rs) + logaritmodecimale(4));
 }
 
 bool normalefinito(double x)
@@ -117,7 +118,7 @@ void perditeinserzione(
             1 + (Is.Re * R[parteserie] - Is.Im * X[parteserie]), Is.Re * X[parteserie] + Is.Im * R[parteserie]};
         const Complesso I1 = V * Complesso{R[partegeneratore] * i1, -(X[partegeneratore] * i1)};
         const Complesso Vs{V.Re + Rs * (Is.Re + I1.Re), V.Im + Rs * (Is.Im + I1.Im)};
-        k[j] = (Vs.Re * Vs.Re + Vs.Im * Vs.Im) * (rete.RL / (4 * Rs));
+        k[j] = (Vs.Re * Vs.Re + Vs.Im * Vs.Im) * (rete.RL / Rs / 4);
         piana[j] = normalefinito(m3) && normalefinito(m1) && normalefinito(k[j]);
     }
     for (std::size_t j = 0; j < n; ++j) {

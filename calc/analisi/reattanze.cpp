@@ -13,6 +13,11 @@ namespace {
 // what the plain products give wherever they stay normal.
 [[gnu::noinline]] double reattanzascalata(double f, double valore, bool induttanza)
 {
+    if (!std::isfinite(valore)) {
+        // A part beyond the doubles (a tolerance's worth above the largest
+        // standard value): an open inductor, a shorting capacitor.
+        return induttanza ? valore : -0.0;
+    }
     int ef = 0;
     int ev = 0;
     const double mf = std::frexp(f, &ef);
