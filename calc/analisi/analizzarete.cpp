@@ -156,21 +156,18 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
         af.gammanormalizzato.resize(n);
         af.perditainserzione.resize(n);
     }
+    // |Γ| of each network at each frequency, as adattamento gives it; its
+    // logarithms afterwards, all in one run, so that they overlap.
+    std::vector<std::array<double, 4>> gammi(n);
     for (std::size_t k = 0; k < n; ++k) {
         const double x = a.frequenze[k];
         std::array<double, 4> Re{};
         std::array<double, 4> Im{};
         std::array<double, 4> errore{};
         impedenzeingresso(quattro, x, Re, Im, errore);
-        // As adattamento gives them, step by step across the four networks.
-        std::array<double, 4> gamma{};
+        std::array<double, 4>& gamma = gammi[k];
         for (std::size_t j = 0; j < 4; ++j) {
             gamma[j] = riflessionenetta(Re[j], Im[j], Rs, errore[j]);
-        }
-        for (std::size_t j = 0; j < 4; ++j) {
-            AnalisiForma& af = a.forme[j / 2];
-            const bool ideale = j % 2 == 0;
-            (ideale ? af.perditaideale : af.perditanormalizzata)[k] = perditaritorno(gamma[j]);
         }
         for (std::size_t j = 0; j < 4; ++j) {
             AnalisiForma& af = a.forme[j / 2];
@@ -183,6 +180,12 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
         perditeinserzione<numeroforme>({&conperdite[0], &conperdite[1]}, Rs, x, inserzione);
         for (std::size_t j = 0; j < numeroforme; ++j) {
             a.forme[j].perditainserzione[k] = inserzione[j];
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        for (std::size_t j = 0; j < 4; ++j) {
+            AnalisiForma& af = a.forme[j / 2];
+            (j % 2 == 0 ? af.perditaideale : af.perditanormalizzata)[k] = perditaritorno(gammi[k][j]);
         }
     }
     return a;
