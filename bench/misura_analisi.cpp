@@ -49,7 +49,7 @@ BENCHMARK(Analizza)->Unit(benchmark::kMicrosecond);
 
 void AnalisiRete(benchmark::State& stato)
 {
-    const OpzioniAnalisi opzioni{Serie::E12, 5, 100, static_cast<int>(stato.range(0))};
+    const OpzioniAnalisi opzioni{Serie::E12, 5, 100, static_cast<int>(stato.range(0)), 100, 1000};
     const ProgettoPi progetto = progettorete(14.2, 50, 300);
     for (auto _ : stato) {
         Analisi a = analizzarete(14.2, 50, 300, progetto, opzioni);

@@ -16,5 +16,9 @@ inline constexpr std::string_view attesotolleranza = "La tolleranza deve essere 
 inline constexpr std::string_view attesopotenza = "La potenza deve essere un numero maggiore di 0 e non oltre 1000000 "
                                                   "(watt), con il punto come separatore decimale. Ad es: 100 , 1.5E3";
 inline constexpr std::string_view attesopunti = "I punti della spazzata devono essere un numero intero fra 2 e 10001.";
+inline constexpr std::string_view attesoQL = "Il fattore di merito QL degli induttori deve essere un numero fra 1 e "
+                                             "1000000, con il punto come separatore decimale. Ad es: 100 , 250";
+inline constexpr std::string_view attesoQC = "Il fattore di merito QC dei condensatori deve essere un numero fra 1 e "
+                                             "1000000, con il punto come separatore decimale. Ad es: 1000 , 5E3";
 
 } // namespace quorvin::prova

@@ -1,18 +1,23 @@
-// The analysis on arbitrary field and option texts: a refusal is the one
-// "Calcola" shows, or one of the analysis' own, and nothing is analysed;
-// otherwise every figure holds together (the bands around f, their edges
-// inside the limits, an SWR of at least 1) and no writing shows a number it
-// cannot hold.
+// The analysis on arbitrary field and option texts. It refuses exactly what
+// "Calcola" refuses, with its message; else a negative f or negative RL and
+// Rs, with its own; else the first option whose text is not a value within
+// its bounds, with that option's message; and analyses all the rest. An
+// analysis holds together (the bands beside or around f, their edges at the
+// limits' side, an SWR of at least 1, the lowest SWR no higher than the one
+// at f, an efficiency within 0 and 1, a loss no gain), leaves no figure
+// undefined, and no writing shows a number it cannot hold.
 #include "analizza.h"
 #include "calcola.h"
 #include "graficoanalisi.h"
 #include "jsonanalisi.h"
-#include "rifiutonoto.h"
+#include "leggi.h"
 #include "scrivisvg.h"
 #include "testianalisiattesi.h"
 #include "testoanalisi.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +26,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 namespace quorvin::prova {
 
@@ -32,15 +39,69 @@ namespace {
     std::abort();
 }
 
-bool rifiutoanalisi(std::string_view testo)
+// An option's number as the analysis must read it, said here apart from it:
+// digits, '.', 'e', 'E' and '-' only, the whole text one decimal number, a
+// value too small for the doubles read as 0 and one too large refused.
+std::optional<double> numero(std::string_view testo)
 {
-    for (const std::string_view m : {attesofrequenzapositiva, attesoresistenzepositive, attesoserie, attesotolleranza,
-             attesopotenza, attesopunti}) {
-        if (testo == m) {
-            return true;
+    if (testo.empty() || !std::all_of(testo.begin(), testo.end(), [](char c) {
+            return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-';
+        })) {
+        return std::nullopt;
+    }
+    double valore = 0;
+    const auto letto = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
+    if (letto.ptr != testo.data() + testo.size()) {
+        return std::nullopt;
+    }
+    if (letto.ec == std::errc::result_out_of_range) {
+        // Which end: the first significant digit's place plus the exponent.
+        const std::size_t e = testo.find_first_of("eE");
+        const std::string_view mantissa = testo.substr(0, e);
+        long long esponente = 0;
+        if (e != std::string_view::npos
+            && std::from_chars(testo.data() + e + 1, testo.data() + testo.size(), esponente).ec != std::errc()) {
+            esponente = e + 1 < testo.size() && testo[e + 1] == '-' ? -(1LL << 62) : 1LL << 62;
+        }
+        const std::size_t punto = std::min(mantissa.find('.'), mantissa.size());
+        const std::size_t cifra = mantissa.find_first_of("123456789");
+        const long long posto = static_cast<long long>(punto) - static_cast<long long>(cifra) - (cifra < punto ? 0 : 1);
+        if (posto + esponente > 0) {
+            return std::nullopt;
+        }
+        valore = 0;
+    }
+    if (letto.ec != std::errc() && letto.ec != std::errc::result_out_of_range) {
+        return std::nullopt;
+    }
+    return valore;
+}
+
+// The options' bounds, in their order: series, tolerance, power, points, QL, QC.
+std::string_view rifiutoopzione(const std::array<std::string_view, 9>& t)
+{
+    if (t[3] != "E6" && t[3] != "E12" && t[3] != "E24" && t[3] != "E48" && t[3] != "E96") {
+        return attesoserie;
+    }
+    const std::optional<double> tolleranza = numero(t[4]);
+    if (!tolleranza || !(*tolleranza >= 0 && *tolleranza <= 50)) {
+        return attesotolleranza;
+    }
+    const std::optional<double> potenza = numero(t[5]);
+    if (!potenza || !(*potenza > 0 && *potenza <= 1e6)) {
+        return attesopotenza;
+    }
+    const std::optional<double> punti = numero(t[6]);
+    if (!punti || !(*punti >= 2 && *punti <= 10001 && std::floor(*punti) == *punti)) {
+        return attesopunti;
+    }
+    for (const auto& [k, messaggio] : {std::pair{7, attesoQL}, std::pair{8, attesoQC}}) {
+        const std::optional<double> Q = numero(t[static_cast<std::size_t>(k)]);
+        if (!Q || !(*Q >= 1 && *Q <= 1e6)) {
+            return messaggio;
         }
     }
-    return false;
+    return {};
 }
 
 void controllaros(const std::optional<double>& ROS)
@@ -48,6 +109,31 @@ void controllaros(const std::optional<double>& ROS)
     if (ROS && !(*ROS >= 1 && std::isfinite(*ROS))) {
         fallisci("an SWR below 1 or not finite");
     }
+}
+
+void definito(double x)
+{
+    if (std::isnan(x)) {
+        fallisci("an undefined figure");
+    }
+}
+
+void definito(const std::optional<double>& x)
+{
+    if (x) {
+        definito(*x);
+    }
+}
+
+void adattamento(const Adattamento& m)
+{
+    definito(m.Re);
+    definito(m.Im);
+    if (!(m.gamma >= 0 && m.gamma <= 1 + 1e-12)) {
+        fallisci("an |Gamma| out of 0 ... 1");
+    }
+    controllaros(m.ROS);
+    definito(m.perditaritorno);
 }
 
 // "inf" or "nan" as a number, not within a word such as "infinito".
@@ -64,46 +150,122 @@ bool nonnumero(std::string_view testo)
     return false;
 }
 
-void verifica(const std::array<std::string_view, 7>& t)
+void controllabande(const Analisi& a, const AnalisiForma& forma)
 {
-    const EsitoAnalisi e = analizza(t[0], t[1], t[2], {t[3], t[4], t[5], t[6]});
-    const Esito c = calcola(t[0], t[1], t[2], ".");
-    const bool rifiutocalcola = c.messaggio && c.messaggio->tipo == TipoMessaggio::rifiuto;
-    if (!e.analisi) {
-        if (rifiutocalcola ? e.messaggio != c.messaggio->testo : !rifiutoanalisi(e.messaggio)) {
-            fallisci("unknown refusal, or not the one of Calcola");
-        }
-        return;
-    }
-    if (rifiutocalcola || !e.messaggio.empty()) {
-        fallisci("analysed what Calcola refuses");
-    }
-
-    const Analisi& a = *e.analisi;
-    for (const AnalisiForma& forma : a.forme) {
-        controllaros(forma.ideale.ROS);
-        controllaros(forma.normalizzato.ROS);
-        controllaros(forma.ROSpeggiore);
-        for (const auto* bande : {&forma.bandaideale, &forma.bandanormalizzata}) {
-            for (const Banda& b : *bande) {
-                if (!b.esiste && (b.inferiore || b.superiore)) {
-                    fallisci("edges of a band that does not exist");
-                }
-                if ((b.inferiore && !(*b.inferiore <= a.f && *b.inferiore > 0))
-                    || (b.superiore && !(*b.superiore >= a.f && std::isfinite(*b.superiore)))) {
-                    fallisci("a band not around f");
-                }
+    for (const auto* bande : {&forma.bandaideale, &forma.bandanormalizzata}) {
+        for (const Banda& b : *bande) {
+            if (!b.esiste && (b.inferiore || b.superiore || b.spostata)) {
+                fallisci("edges of a band that does not exist");
             }
+            if ((b.inferiore && !(*b.inferiore > 0 && std::isfinite(*b.inferiore)))
+                || (b.superiore && !(*b.superiore > 0 && std::isfinite(*b.superiore)))
+                || (b.inferiore && b.superiore && *b.inferiore > *b.superiore)) {
+                fallisci("a band's edges out of order");
+            }
+            const bool attorno = (!b.inferiore || *b.inferiore <= a.f) && (!b.superiore || *b.superiore >= a.f);
+            if (b.esiste && attorno == b.spostata) {
+                fallisci("a band beside f that holds it, or one around f that does not");
+            }
+        }
+    }
+    for (const PuntoROS* p : {&forma.minimoideale, &forma.minimonormalizzato}) {
+        controllaros(p->ROS);
+        if (!(p->frequenza >= a.f / 2 && p->frequenza <= 2 * a.f)) {
+            fallisci("the lowest SWR outside f/2 ... 2f");
+        }
+    }
+    const auto nonsopra
+        = [](const PuntoROS& p, const std::optional<double>& ROS) { return !ROS || (p.ROS && *p.ROS <= *ROS); };
+    if (!nonsopra(forma.minimoideale, forma.ideale.ROS)
+        || !nonsopra(forma.minimonormalizzato, forma.normalizzato.ROS)) {
+        fallisci("the lowest SWR above the SWR at f");
+    }
+}
+
+void controlla(const Analisi& a)
+{
+    for (const AnalisiForma& forma : a.forme) {
+        for (const Adattamento* m :
+            {&forma.ideale, &forma.normalizzato, &forma.piuvicini, &forma.perdite.adattamento}) {
+            adattamento(*m);
+        }
+        controllaros(forma.ROSpeggiore);
+        controllabande(a, forma);
+        for (const ParteScelta& p : forma.parti) {
+            if (!(p.valore > 0 && std::isfinite(p.valore)) || (p.verso == Verso::sotto) != (p.valore < p.ideale)
+                || (p.verso == Verso::uguale) != (p.valore == p.ideale)) {
+                fallisci("a standard value not below or above as said");
+            }
+            definito(p.scarto);
+        }
+        for (const Sollecitazione& s : forma.sollecitazioni) {
+            definito(s.Vefficace);
+            definito(s.Vpicco);
+            definito(s.Iefficace);
+        }
+        const Perdite& p = forma.perdite;
+        if (!(p.rendimento >= 0 && p.rendimento <= 1) || !(p.potenzaingresso >= a.opzioni.potenza)) {
+            fallisci("an efficiency out of 0 ... 1");
+        }
+        for (const double calore : p.dissipate) {
+            if (!(calore >= 0)) {
+                fallisci("a part that gives power");
+            }
+        }
+        const auto perdita = [](const std::optional<double>& dB) {
+            if (dB && !(*dB >= -1e-9 && std::isfinite(*dB))) {
+                fallisci("an insertion loss that is a gain");
+            }
+        };
+        perdita(p.perditainserzione);
+        for (const auto& dB : forma.perditearmoniche) {
+            perdita(dB);
         }
         for (std::size_t k = 0; k < a.frequenze.size(); ++k) {
             controllaros(forma.ROSideale[k]);
             controllaros(forma.ROSnormalizzato[k]);
+            definito(forma.perditaideale[k]);
+            definito(forma.perditanormalizzata[k]);
+            perdita(forma.perditainserzione[k]);
+            for (const Riflessione& g : {forma.gammaideale[k], forma.gammanormalizzato[k]}) {
+                if (!(std::hypot(g.Re, g.Im) <= 1 + 1e-9)) {
+                    fallisci("a Gamma outside the unit circle");
+                }
+            }
         }
     }
+}
+
+void verifica(const std::array<std::string_view, 9>& t)
+{
+    const EsitoAnalisi e = analizza(t[0], t[1], t[2], {t[3], t[4], t[5], t[6], t[7], t[8]});
+    const Esito c = calcola(t[0], t[1], t[2], ".");
+    std::string_view atteso;
+    if (c.messaggio && c.messaggio->tipo == TipoMessaggio::rifiuto) {
+        atteso = c.messaggio->testo;
+    } else if (*leggi(t[0]) < 0) {
+        atteso = attesofrequenzapositiva;
+    } else if (*leggi(t[1]) < 0) {
+        atteso = attesoresistenzepositive; // Rs has the same sign, or Calcola refuses
+    } else {
+        atteso = rifiutoopzione(t);
+    }
+    if (!atteso.empty()) {
+        if (e.analisi || e.messaggio != atteso) {
+            fallisci(e.analisi ? "analysed what it must refuse" : "refused with another message");
+        }
+        return;
+    }
+    if (!e.analisi || !e.messaggio.empty()) {
+        fallisci("refused what Calcola designs, with valid options");
+    }
+
+    const Analisi& a = *e.analisi;
+    controlla(a);
     const std::string json = jsonanalisi(a);
     const std::string svg = scrivisvg(graficoanalisi(a));
     const std::string testo = testoanalisi(a, ",");
-    for (const std::string_view vietato : {":inf", ":-inf", "nan", ":1e+309"}) {
+    for (const std::string_view vietato : {":inf", ":-inf", "[inf", "nan", ":1e+309"}) {
         if (json.find(vietato) != std::string::npos) {
             fallisci("the JSON holds a number it cannot");
         }
@@ -117,12 +279,12 @@ void verifica(const std::array<std::string_view, 7>& t)
 
 } // namespace quorvin::prova
 
-// Seven lines: f, RL, Rs, series, tolerance, power, points; the points are
-// held to 50 so that each input runs quickly.
+// Nine lines: f, RL, Rs, series, tolerance, power, points, QL, QC; the points
+// are held to two digits so that each input runs quickly.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione)
 {
     std::string_view resto(reinterpret_cast<const char*>(dati), dimensione);
-    std::array<std::string_view, 7> testi{"", "", "", "E12", "5", "100", "21"};
+    std::array<std::string_view, 9> testi{"", "", "", "E12", "5", "100", "21", "100", "1000"};
     for (std::size_t k = 0; k < testi.size() && !resto.empty(); ++k) {
         const auto a_capo = resto.find('\n');
         testi[k] = resto.substr(0, a_capo);

@@ -90,14 +90,19 @@ double bisezione(
     return dentro;
 }
 
-std::optional<double> bordo(const Rete& rete, double Rs, double da, double limite, bool insu)
+// `fermo`, a frequency outside the band beyond `da`, is never stepped past.
+std::optional<double> bordo(
+    const Rete& rete, double Rs, double da, double limite, bool insu, std::optional<double> fermo = std::nullopt)
 {
     const bool senzabordo = limiteentro(rete, Rs, limite, insu);
     double dentro = da;
     double sd = oltre(rete, Rs, da, limite).value_or(0);
     for (int passo = 0;; ++passo) {
         const double q = passo < passifini ? passofine : passolargo;
-        const double prossimo = insu ? dentro * q : dentro / q;
+        double prossimo = insu ? dentro * q : dentro / q;
+        if (fermo && (insu ? prossimo > *fermo : prossimo < *fermo)) {
+            prossimo = *fermo;
+        }
         if (!std::isnormal(prossimo)) {
             return std::nullopt; // the edge, if any, lies beyond the doubles
         }
@@ -115,13 +120,44 @@ std::optional<double> bordo(const Rete& rete, double Rs, double da, double limit
     }
 }
 
+// The band around `da`, inside it, its edges never searched past f.
+Banda bandada(const Rete& rete, double Rs, double f, double da, double limite)
+{
+    Banda b{true, std::nullopt, std::nullopt, true};
+    b.inferiore = bordo(rete, Rs, da, limite, false, da > f ? std::optional<double>(f) : std::nullopt);
+    b.superiore = bordo(rete, Rs, da, limite, true, da < f ? std::optional<double>(f) : std::nullopt);
+    return b;
+}
+
+// How far the band lies from f, as the ratio of f to its near edge.
+double distanza(const Banda& b, double f)
+{
+    if (b.superiore && *b.superiore < f) {
+        return f / *b.superiore;
+    }
+    return b.inferiore ? *b.inferiore / f : 1;
+}
+
 } // namespace
 
-Banda banda(const Rete& rete, double Rs, double f, double limite, const Banda* interna)
+Banda banda(const Rete& rete, double Rs, double f, double limite, const Banda* interna, const MinimiROS* minimi)
 {
     Banda b{false, std::nullopt, std::nullopt};
-    const bool dainterna = interna != nullptr && interna->esiste;
+    const bool dainterna = interna != nullptr && interna->esiste && !interna->spostata;
     if (!dainterna && !entro(rete, Rs, f, limite)) {
+        if (minimi == nullptr) {
+            return b;
+        }
+        for (std::size_t k = 0; k < minimi->quanti; ++k) {
+            const PuntoROS& p = minimi->punti[k];
+            if (!p.ROS || !(*p.ROS <= limite) || !entro(rete, Rs, p.frequenza, limite)) {
+                continue;
+            }
+            const Banda vicina = bandada(rete, Rs, f, p.frequenza, limite);
+            if (!b.esiste || distanza(vicina, f) < distanza(b, f)) {
+                b = vicina;
+            }
+        }
         return b;
     }
     b.esiste = true;

@@ -10,7 +10,11 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 namespace quorvin {
 
@@ -62,7 +66,10 @@ double decimale(std::uint32_t mantissa, int esponente)
     testo[n] = 'e';
     const char* fine = std::to_chars(testo.data() + n + 1, testo.data() + testo.size(), esponente).ptr;
     double valore = 0;
-    fast_float::from_chars(testo.data(), fine, valore);
+    const auto letto = fast_float::from_chars(testo.data(), fine, valore);
+    if (letto.ec == std::errc::result_out_of_range) {
+        valore = esponente > 0 ? std::numeric_limits<double>::infinity() : 0.0; // as older versions give it
+    }
     return valore;
 }
 
@@ -90,7 +97,7 @@ std::strong_ordering confrontaquadrato(double valore, std::uint32_t prodotto, in
 
 } // namespace
 
-double normalizza(double valore, Serie serie)
+Normalizzazione normalizza(double valore, Serie serie)
 {
     const ValoriSerie t = valoriserie(serie);
 
@@ -118,10 +125,13 @@ double normalizza(double valore, Serie serie)
     }
     const std::uint32_t Ma = t.mantisse[i];
     const int ea = esponente;
+    const double a = decimale(Ma, ea);
+    if (a == valore) {
+        return {a, a, a};
+    }
     const bool ultimo = i + 1 == t.mantisse.size();
     const std::uint32_t Mb = ultimo ? t.mantisse[0] : t.mantisse[i + 1];
     const int eb = ultimo ? esponente + 1 : esponente;
-    const double a = decimale(Ma, ea);
     const double b = decimale(Mb, eb);
 
     // Nearer on a logarithmic scale: valore / a against b / valore. Only when
@@ -131,15 +141,15 @@ double normalizza(double valore, Serie serie)
     const double versob = b / valore;
     constexpr double margine = 0x1p-40;
     if (versoa < versob * (1 - margine)) {
-        return a;
+        return {a, b, a};
     }
     if (versoa > versob * (1 + margine)) {
-        return b;
+        return {a, b, b};
     }
     // a and b share their exponent but at the end of a decade, where b is
     // the first value of the next one: there its mantissa carries one more digit.
     const std::uint32_t prodotto = ultimo ? Ma * Mb * 10 : Ma * Mb;
-    return confrontaquadrato(valore, prodotto, 2 * ea) < 0 ? a : b;
+    return {a, b, confrontaquadrato(valore, prodotto, 2 * ea) < 0 ? a : b};
 }
 
 } // namespace quorvin

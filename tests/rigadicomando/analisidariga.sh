@@ -41,7 +41,7 @@ python3 - "$provvisoria/out" <<'PY' || fallisci "json: not the analysis asked fo
 import json, sys
 a = json.load(open(sys.argv[1]))
 assert a["f"] == 1 and a["RL"] == 100 and a["Rs"] == 50
-assert a["opzioni"] == {"serie": "E96", "tolleranza": 1, "potenza": 1500, "punti": 11}
+assert a["opzioni"] == {"serie": "E96", "tolleranza": 1, "potenza": 1500, "punti": 11, "QL": 100, "QC": 1000}
 assert len(a["frequenze"]) == 11 and a["frequenze"][0] == 0.5 and a["frequenze"][-1] == 2
 assert a["L"]["normalizzato"] == 11.3 and a["C"]["normalizzato"] == 2260
 assert a["forme"]["passabasso"]["bande"][1]["ideale"]["inferiore"] is None

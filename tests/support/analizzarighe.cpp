@@ -1,15 +1,16 @@
 // The analysis case by case, for comparing this build with another one (the
 // WebAssembly module) and with the oracle on the same inputs. Standard input
-// holds the cases one after the other, each as the texts of f, RL, Rs, each
-// option in the catalogue's order and the decimal separator, each written as
-// its length in bytes, a colon and the bytes. For each case standard output
-// gets a line with 0 (analysed) or 1 (refused), then four texts, each as its
-// length in bytes on a line of its own followed by the bytes and a newline:
-// the JSON, the SVG, the text and the message; with --pagina what the page's
-// module gives instead: its status line and table (JSON), the SVG, the text
-// and the message.
+// holds the cases one after the other, each as eight texts (f, RL, Rs, the
+// series, the tolerance, the power, the points and the decimal separator),
+// each written as its length in bytes, a colon and the bytes; with --perdite
+// ten, the inductors' and the capacitors' Q after the points (else their
+// defaults). For each case standard output gets a line with 0 (analysed) or
+// 1 (refused), then the JSON, the SVG, the text and the message, each as its
+// length in bytes on a line of its own followed by the bytes and a newline;
+// with --pagina what the page's module gives instead of the JSON: its status
+// line and table.
 //
-//   analizzarighe [--pagina] < casi
+//   analizzarighe [--perdite] [--pagina] < casi
 #include "analizza.h"
 #include "graficoanalisi.h"
 #include "jsonanalisi.h"
@@ -53,7 +54,19 @@ void scrivi(std::string& uscita, std::string_view testo)
 
 int main(int argc, char** argv)
 {
-    const bool pagina = argc == 2 && std::string_view(argv[1]) == "--pagina";
+    bool pagina = false;
+    bool perdite = false;
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view opzione = argv[k];
+        if (opzione == "--pagina") {
+            pagina = true;
+        } else if (opzione == "--perdite") {
+            perdite = true;
+        } else {
+            std::cerr << "uso: analizzarighe [--perdite] [--pagina] < casi\n";
+            return 2;
+        }
+    }
     std::string tutto;
     char blocco[65536];
     for (std::size_t letti = 0; (letti = std::fread(blocco, 1, sizeof blocco, stdin)) > 0;) {
@@ -62,16 +75,18 @@ int main(int argc, char** argv)
     std::string_view ingresso = tutto;
     std::string uscita;
     for (int caso = 1; !ingresso.empty(); ++caso) {
-        std::array<std::string_view, 3 + quorvin::numeroopzioni + 1> t;
-        for (std::string_view& testo : t) {
-            if (!leggitesto(ingresso, testo)) {
+        std::array<std::string_view, 10> t;
+        const std::size_t testi = perdite ? 10 : 8;
+        for (std::size_t k = 0; k < testi; ++k) {
+            if (!leggitesto(ingresso, t[k])) {
                 std::cerr << "analizzarighe: caso " << caso << " illeggibile\n";
                 return 2;
             }
         }
-        quorvin::TestiOpzioni opzioni;
-        std::copy_n(t.begin() + 3, quorvin::numeroopzioni, opzioni.begin());
-        const std::string_view separatore = t.back();
+        // The separator last in either layout.
+        const std::string_view separatore = t[testi - 1];
+        const quorvin::TestiOpzioni opzioni = perdite ? quorvin::TestiOpzioni{t[3], t[4], t[5], t[6], t[7], t[8]}
+                                                      : quorvin::TestiOpzioni{t[3], t[4], t[5], t[6]};
         const quorvin::EsitoAnalisi esito = quorvin::analizza(t[0], t[1], t[2], opzioni);
         uscita.clear();
         if (esito.analisi) {

@@ -67,7 +67,7 @@ function ingressi() {
     const righe = [];
     for (const p of progetti) {
         for (const serie of ["E6", "E12", "E24", "E48", "E96"]) {
-            righe.push([...p, serie, "5", "100", "401", "."]);
+            righe.push([...p, serie, "5", "100", "401", "100", "1000", "."]);
         }
     }
     let stato = 20261224;
@@ -97,6 +97,8 @@ function ingressi() {
             opzione(["0", "1", "2.5", "10", "20", "50", "51"], "5"),
             opzione(["1e-3", "1", "1500", "1e6", "1e7"], "100"),
             opzione(["2", "3", "17", "101", "402", "1"], "401"),
+            opzione(["1", "20", "250", "1e6", "0.5", "1e7"], "100"),
+            opzione(["1", "300", "5000", "1e6", "0", "2e6"], "1000"),
             scegli([".", ",", "\u066b"]),
         ]);
     }
@@ -109,7 +111,7 @@ const ingressonativo = Buffer.from(righe.map((r) => r.map((t) => `${byte(t)}:${t
 
 // The native tool's answers: per case the kind, then four texts.
 function nativo(programma) {
-    const r = spawnSync(programma, ["--pagina"], { input: ingressonativo, maxBuffer: 1 << 30 });
+    const r = spawnSync(programma, ["--pagina", "--perdite"], { input: ingressonativo, maxBuffer: 1 << 30 });
     if (r.status !== 0) {
         console.error(`${programma}: ${r.stderr || r.error}`);
         process.exit(1);
@@ -158,7 +160,7 @@ for (const programma of nativi) {
 // The plot for the page's box: as wide as asked, from the narrowest it can
 // be drawn to the window's width, which it never exceeds; drawn again at
 // another width, the same as drawn at that width at once.
-const esempio = ["14.2", "50", "300", "E24", "5", "100", "401", "."];
+const esempio = ["14.2", "50", "300", "E24", "5", "100", "401", "100", "1000", "."];
 const finestra = analizza(esempio)[2];
 for (const [chiesta, attesa] of [[100, 280], [280, 280], [320, 320], [361, 361], [639, 639], [640, 640], [5000, 640]]) {
     const svg = analizza(esempio, chiesta)[2];
@@ -175,8 +177,8 @@ for (const [chiesta, attesa] of [[100, 280], [280, 280], [320, 320], [361, 361],
 }
 // After a refusal the last accepted analysis stays the module's: its plot
 // can be drawn again, and the refusal comes with the note of its options.
-const accettata = analizza(["1", "100", "50", "E24", "2.5", "100", "401", "."], 500);
-analizza(["1", "100", "50", "E24", "60", "100", "401", "."]);
+const accettata = analizza(["1", "100", "50", "E24", "2.5", "100", "401", "100", "1000", "."], 500);
+analizza(["1", "100", "50", "E24", "60", "100", "401", "100", "1000", "."]);
 const nota = (() => {
     const parole = new Uint32Array(e.memory.buffer, e.analizza(0) >>> 0, 11);
     return decodifica.decode(new Uint8Array(e.memory.buffer, parole[5] >>> 0, parole[10]));
@@ -201,9 +203,9 @@ const conlunghezze = (lunghezze) => {
 };
 const ostili = [
     ["spazio oltre i testi", () => e.spazio(0x7fffffff)],
-    ["analizza con un campo oltre", () => conlunghezze([campo + 1, 0, 0, 0, 0, 0, 0, 0])],
-    ["analizza con un separatore oltre", () => conlunghezze([0, 0, 0, 0, 0, 0, 0, 9])],
-    ["analizza con testi oltre lo spazio", () => conlunghezze([10, 10, 0, 0, 0, 0, 0, 0])],
+    ["analizza con un campo oltre", () => conlunghezze([campo + 1, 0, 0, 0, 0, 0, 0, 0, 0, 0])],
+    ["analizza con un separatore oltre", () => conlunghezze([0, 0, 0, 0, 0, 0, 0, 0, 0, 9])],
+    ["analizza con testi oltre lo spazio", () => conlunghezze([10, 10, 0, 0, 0, 0, 0, 0, 0, 0])],
 ];
 for (const [nome, chiamata] of ostili) {
     if (chiamata() >>> 0 !== 0) {

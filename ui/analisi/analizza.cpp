@@ -1,13 +1,11 @@
 #include "analizza.h"
 
-#include "messaggi.h"
 #include "progettacampi.h"
 
 #include <fast_float/fast_float.h>
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace quorvin {
 
@@ -44,20 +42,6 @@ EsitoAnalisi rifiuto(std::string_view testo)
     return {std::nullopt, testo};
 }
 
-// Standard values at the very ends of the doubles can leave their range.
-bool calcolabile(const Analisi& a)
-{
-    bool finita = std::isnormal(a.L.normalizzato) && std::isnormal(a.C.normalizzato);
-    for (const AnalisiForma& forma : a.forme) {
-        finita = finita && std::isfinite(forma.normalizzato.Re) && std::isfinite(forma.normalizzato.Im)
-            && std::isfinite(forma.normalizzato.gamma);
-        for (const Sollecitazione& s : forma.sollecitazioni) {
-            finita = finita && std::isfinite(s.Vpicco) && std::isfinite(s.Iefficace);
-        }
-    }
-    return finita;
-}
-
 } // namespace
 
 EsitoAnalisi analizza(std::string_view f, std::string_view RL, std::string_view Rs, const TestiOpzioni& opzioni)
@@ -92,11 +76,7 @@ EsitoAnalisi analizza(std::string_view f, std::string_view RL, std::string_view 
         d.imposta(o, *v);
     }
 
-    Analisi a = analizzarete(c.f, c.RL, c.Rs, c.progetto, o);
-    if (!calcolabile(a)) {
-        return rifiuto(messaggiofuoriintervallo);
-    }
-    return {std::move(a), {}};
+    return {analizzarete(c.f, c.RL, c.Rs, c.progetto, o), {}};
 }
 
 } // namespace quorvin

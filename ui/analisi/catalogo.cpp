@@ -21,6 +21,14 @@ void impostapunti(OpzioniAnalisi& o, double v)
 {
     o.punti = static_cast<int>(v);
 }
+void impostaQL(OpzioniAnalisi& o, double v)
+{
+    o.QL = v;
+}
+void impostaQC(OpzioniAnalisi& o, double v)
+{
+    o.QC = v;
+}
 
 std::string intero(long long n)
 {
@@ -53,8 +61,9 @@ std::string scrivimessaggio(const DescrizioneOpzione& d)
     if (d.intera) {
         return std::string(d.soggetto) + " un numero intero " + limiti(d) + ".";
     }
-    return std::string(d.soggetto) + " un numero " + limiti(d) + " (" + std::string(d.unitaparola)
-        + "), con il punto come separatore decimale. Ad es: " + std::string(d.esempi);
+    const std::string unita = d.unitaparola.empty() ? "" : " (" + std::string(d.unitaparola) + ")";
+    return std::string(d.soggetto) + " un numero " + limiti(d) + unita
+        + ", con il punto come separatore decimale. Ad es: " + std::string(d.esempi);
 }
 
 } // namespace
@@ -70,6 +79,12 @@ const std::array<DescrizioneOpzione, numeroopzioni> opzionianalisi{{
         impostapotenza},
     {Opzione::punti, "punti", "401", "N", "frequenze della spazzata", true, 2, false, 10001, true,
         "I punti della spazzata devono essere", "", "", "", "", "", impostapunti},
+    // An air-core coil's Q, and a mica or C0G capacitor's, as the parts a
+    // builder of such a network would likely buy.
+    {Opzione::QL, "QL", "100", "Q", "fattore di merito a vuoto degli induttori", true, 1, false, 1000000, false,
+        "Il fattore di merito QL degli induttori deve essere", "", "100 , 250", "", "", "", impostaQL},
+    {Opzione::QC, "QC", "1000", "Q", "fattore di merito a vuoto dei condensatori", true, 1, false, 1000000, false,
+        "Il fattore di merito QC dei condensatori deve essere", "", "1000 , 5E3", "", "", "", impostaQC},
 }};
 
 const DescrizioneOpzione& descrizione(Opzione opzione)
@@ -87,13 +102,21 @@ std::optional<Serie> serieda(std::string_view nome)
     return std::nullopt;
 }
 
+TestiOpzioni::TestiOpzioni()
+    : TestiOpzioni({})
+{
+}
+
+TestiOpzioni::TestiOpzioni(std::initializer_list<std::string_view> primi)
+{
+    for (std::size_t k = 0; k < numeroopzioni; ++k) {
+        testi[k] = k < primi.size() ? primi.begin()[k] : opzionianalisi[k].predefinita;
+    }
+}
+
 TestiOpzioni testipredefiniti()
 {
-    TestiOpzioni testi;
-    for (std::size_t k = 0; k < numeroopzioni; ++k) {
-        testi[k] = opzionianalisi[k].predefinita;
-    }
-    return testi;
+    return {};
 }
 
 const std::string& messaggioopzione(Opzione opzione)

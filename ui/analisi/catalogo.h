@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,8 @@ std::optional<Serie> serieda(std::string_view nome);
 
 // The options of the analysis, in the order the command line's help and the
 // controls list them.
-enum class Opzione { serie, tolleranza, potenza, punti };
-inline constexpr std::size_t numeroopzioni = 4;
+enum class Opzione { serie, tolleranza, potenza, punti, QL, QC };
+inline constexpr std::size_t numeroopzioni = 6;
 
 struct DescrizioneOpzione {
     Opzione opzione;
@@ -43,7 +44,8 @@ struct DescrizioneOpzione {
     bool minimoescluso;
     long long massimo;
     bool intera;
-    // The messages' subject and unit: "La tolleranza deve essere un numero fra 0 e 50 (per cento)".
+    // The messages' subject and unit: "La tolleranza deve essere un numero fra 0 e 50 (per cento)"; no
+    // parenthesis for a pure number.
     std::string_view soggetto;
     std::string_view unitaparola;
     std::string_view esempi;
@@ -59,8 +61,41 @@ struct DescrizioneOpzione {
 extern const std::array<DescrizioneOpzione, numeroopzioni> opzionianalisi;
 const DescrizioneOpzione& descrizione(Opzione opzione);
 
-// The option texts as a user writes them, one an option, in the order above.
-using TestiOpzioni = std::array<std::string_view, numeroopzioni>;
+// The option texts as a user writes them, one an option, in the order above:
+// those not given (all of them, for the empty list) are their defaults, so
+// that a caller that knows only the first options need not name the others.
+class TestiOpzioni {
+public:
+    TestiOpzioni();
+    TestiOpzioni(std::initializer_list<std::string_view> primi);
+    std::string_view& operator[](std::size_t k)
+    {
+        return testi[k];
+    }
+    const std::string_view& operator[](std::size_t k) const
+    {
+        return testi[k];
+    }
+    auto begin()
+    {
+        return testi.begin();
+    }
+    auto end()
+    {
+        return testi.end();
+    }
+    auto begin() const
+    {
+        return testi.begin();
+    }
+    auto end() const
+    {
+        return testi.end();
+    }
+
+private:
+    std::array<std::string_view, numeroopzioni> testi;
+};
 TestiOpzioni testipredefiniti();
 
 // The message that refuses an option's text; the usage's line of an option
@@ -97,6 +132,8 @@ inline constexpr int cifregamma = 4; // |Γ|, return loss
 inline constexpr int cifrefrequenza = 7; // band edges, the sweep's frequencies
 inline constexpr int cifreopzione = 5; // tolerance, power, SWR limits, stress
 inline constexpr int cifreasse = 4; // the plot's axes
+inline constexpr int cifreperdita = 4; // insertion loss, dB
+inline constexpr int cifrerendimento = 5; // efficiency, per cent
 
 // The analysis' window and the page's dialog: one text each. A caption
 // carries its mnemonic after '&' (the page shows it without).

@@ -136,9 +136,43 @@ void banda(Scrittore& s, std::string_view nome, const Banda& b)
     s.chiave(nome);
     s.apri('{');
     s.campo("esiste", b.esiste);
+    s.campo("spostata", b.spostata);
     s.campo("inferiore", b.inferiore);
     s.campo("superiore", b.superiore);
     s.chiudi('}');
+}
+
+void punto(Scrittore& s, std::string_view nome, const PuntoROS& p)
+{
+    s.chiave(nome);
+    s.apri('{');
+    s.campo("frequenza", p.frequenza);
+    s.campo("ROS", p.ROS);
+    s.chiudi('}');
+}
+
+std::string_view componente(Forma f, std::size_t parte)
+{
+    return induttore(f, static_cast<Parte>(parte)) ? "L" : "C";
+}
+
+std::string_view verso(Verso v)
+{
+    return v == Verso::sotto ? "sotto" : v == Verso::sopra ? "sopra" : "uguale";
+}
+
+// Γ at each frequency as [Re, Im].
+void gamma(Scrittore& s, std::string_view nome, const std::vector<Riflessione>& valori)
+{
+    s.chiave(nome);
+    s.apri('[');
+    for (const Riflessione& g : valori) {
+        s.apri('[');
+        s.valore(g.Re);
+        s.valore(g.Im);
+        s.chiudi(']');
+    }
+    s.chiudi(']');
 }
 
 void normalizzato(Scrittore& s, std::string_view nome, const Normalizzato& n)
@@ -151,11 +185,27 @@ void normalizzato(Scrittore& s, std::string_view nome, const Normalizzato& n)
     s.chiudi('}');
 }
 
-void forma(Scrittore& s, const AnalisiForma& a, Forma f)
+void forma(Scrittore& s, const Analisi& analisi, const AnalisiForma& a, Forma f)
 {
     s.apri('{');
+    s.chiave("parti");
+    s.apri('{');
+    for (std::size_t p = 0; p < numeroparti; ++p) {
+        s.chiave(chiaviparti[p]);
+        s.apri('{');
+        s.chiave("componente");
+        s.stringa(componente(f, p));
+        s.campo("ideale", a.parti[p].ideale);
+        s.campo("valore", a.parti[p].valore);
+        s.campo("scarto", a.parti[p].scarto);
+        s.chiave("verso");
+        s.stringa(verso(a.parti[p].verso));
+        s.chiudi('}');
+    }
+    s.chiudi('}');
     adattamento(s, "ideale", a.ideale);
     adattamento(s, "normalizzato", a.normalizzato);
+    adattamento(s, "piuvicini", a.piuvicini);
     s.chiave("bande");
     s.apri('[');
     for (std::size_t k = 0; k < limitiROS.size(); ++k) {
@@ -166,6 +216,11 @@ void forma(Scrittore& s, const AnalisiForma& a, Forma f)
         s.chiudi('}');
     }
     s.chiudi(']');
+    s.chiave("minimo");
+    s.apri('{');
+    punto(s, "ideale", a.minimoideale);
+    punto(s, "normalizzato", a.minimonormalizzato);
+    s.chiudi('}');
     s.chiave("tolleranza");
     s.apri('{');
     s.campo("ROSpeggiore", a.ROSpeggiore);
@@ -182,19 +237,45 @@ void forma(Scrittore& s, const AnalisiForma& a, Forma f)
         s.chiave(chiaviparti[p]);
         s.apri('{');
         s.chiave("componente");
-        s.stringa(induttore(f, static_cast<Parte>(p)) ? "L" : "C");
+        s.stringa(componente(f, p));
         s.campo("Vefficace", a.sollecitazioni[p].Vefficace);
         s.campo("Vpicco", a.sollecitazioni[p].Vpicco);
         s.campo("Iefficace", a.sollecitazioni[p].Iefficace);
         s.chiudi('}');
     }
     s.chiudi('}');
+    s.chiave("perdite");
+    s.apri('{');
+    adattamento(s, "adattamento", a.perdite.adattamento);
+    s.campo("rendimento", a.perdite.rendimento);
+    s.campo("perditainserzione", a.perdite.perditainserzione);
+    s.campo("potenzaingresso", a.perdite.potenzaingresso);
+    s.chiave("dissipate");
+    s.apri('{');
+    for (std::size_t p = 0; p < numeroparti; ++p) {
+        s.campo(chiaviparti[p], a.perdite.dissipate[p]);
+    }
+    s.chiudi('}');
+    s.chiudi('}');
+    s.chiave("armoniche");
+    s.apri('[');
+    for (std::size_t k = 0; k < armoniche.size(); ++k) {
+        s.apri('{');
+        s.campo("ordine", armoniche[k]);
+        s.campo("frequenza", armoniche[k] * analisi.f);
+        s.campo("perditainserzione", a.perditearmoniche[k]);
+        s.chiudi('}');
+    }
+    s.chiudi(']');
     s.chiave("spazzata");
     s.apri('{');
     s.elenco("ROSideale", a.ROSideale);
     s.elenco("ROSnormalizzato", a.ROSnormalizzato);
     s.elenco("perditaideale", a.perditaideale);
     s.elenco("perditanormalizzata", a.perditanormalizzata);
+    gamma(s, "gammaideale", a.gammaideale);
+    gamma(s, "gammanormalizzato", a.gammanormalizzato);
+    s.elenco("perditainserzione", a.perditainserzione);
     s.chiudi('}');
     s.chiudi('}');
 }
@@ -204,8 +285,8 @@ void forma(Scrittore& s, const AnalisiForma& a, Forma f)
 std::string jsonanalisi(const Analisi& analisi)
 {
     Scrittore s;
-    // About 24 bytes a number, nine numbers a frequency of the sweep.
-    s.testo.reserve(4096 + 216 * analisi.frequenze.size());
+    // About 24 bytes a number, nineteen numbers a frequency of the sweep.
+    s.testo.reserve(8192 + 456 * analisi.frequenze.size());
     s.apri('{');
     s.campo("f", analisi.f);
     s.campo("RL", analisi.RL);
@@ -218,6 +299,8 @@ std::string jsonanalisi(const Analisi& analisi)
     s.campo(descrizione(Opzione::tolleranza).nome, analisi.opzioni.tolleranza);
     s.campo(descrizione(Opzione::potenza).nome, analisi.opzioni.potenza);
     s.campo(descrizione(Opzione::punti).nome, analisi.opzioni.punti);
+    s.campo(descrizione(Opzione::QL).nome, analisi.opzioni.QL);
+    s.campo(descrizione(Opzione::QC).nome, analisi.opzioni.QC);
     s.chiudi('}');
     s.chiave("progetto");
     s.apri('{');
@@ -233,7 +316,7 @@ std::string jsonanalisi(const Analisi& analisi)
     s.apri('{');
     for (std::size_t k = 0; k < numeroforme; ++k) {
         s.chiave(nomiforme[k].chiave);
-        forma(s, analisi.forme[k], static_cast<Forma>(k));
+        forma(s, analisi, analisi.forme[k], static_cast<Forma>(k));
     }
     s.chiudi('}');
     s.chiudi('}');

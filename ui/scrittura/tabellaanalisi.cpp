@@ -42,7 +42,7 @@ std::string banda(const Banda& b, double limite, std::string_view s)
     }
     const std::string inferiore = b.inferiore ? numero(*b.inferiore, cifrefrequenza, s) : "0 (continua)";
     const std::string superiore = b.superiore ? numero(*b.superiore, cifrefrequenza, s) : "senza limite";
-    return inferiore + " … " + superiore;
+    return (b.spostata ? "spostata: " : "") + inferiore + " … " + superiore;
 }
 
 template <class Scrivi> RigaAnalisi riga(std::string voce, Scrivi scrivi)

@@ -50,9 +50,9 @@ private:
     std::string_view separatore_;
 };
 
-void adattamento(Scrittore& s, std::string_view come, const Adattamento& a)
+void adattamento(Scrittore& s, std::string_view come, const Adattamento& a, bool rientro = true)
 {
-    s << "  " << come << ": Zi = ";
+    s << (rientro ? "  " : "") << come << ": Zi = ";
     s.numero(a.Re, cifrevalore) << " Ω di parte reale e ";
     s.numero(a.Im, cifrevalore) << " Ω di parte immaginaria, |Γ| = ";
     s.numero(a.gamma, cifregamma) << ", perdita di ritorno ";
@@ -70,9 +70,13 @@ void banda(Scrittore& s, double limite, std::string_view come, const Banda& b)
     s << "  Banda con ROS ≤ ";
     s.numero(limite) << ", " << come << ": ";
     if (!b.esiste) {
-        s << "nessuna banda (il ROS a f supera già ";
+        s << "nessuna banda fra f/2 e 2f (il ROS a f supera già ";
         s.numero(limite) << ")\n";
         return;
+    }
+    if (b.spostata) {
+        s << "spostata, il ROS a f supera ";
+        s.numero(limite) << "; ";
     }
     if (b.inferiore) {
         s << "da ";
@@ -97,17 +101,73 @@ std::string_view segno(int k)
     return k < 0 ? " -" : k > 0 ? " +" : "";
 }
 
+std::string_view unita(std::size_t forma, std::size_t parte)
+{
+    return induttore(static_cast<Forma>(forma), static_cast<Parte>(parte)) ? "µH" : "pF";
+}
+
+std::string_view verso(Verso v)
+{
+    return v == Verso::sotto ? "il valore sotto" : v == Verso::sopra ? "il valore sopra" : "il valore stesso";
+}
+
+void minimo(Scrittore& s, std::string_view come, const PuntoROS& p)
+{
+    s << "  ROS minimo fra f/2 e 2f, " << come << ": ";
+    s.numero(p.ROS, cifrevalore) << " a ";
+    s.numero(p.frequenza, cifrefrequenza) << " MHz\n";
+}
+
+void perdite(Scrittore& s, const Analisi& a, std::size_t k)
+{
+    const AnalisiForma& f = a.forme[k];
+    const Perdite& p = f.perdite;
+    s << "  Con le perdite, QL = ";
+    s.numero(a.opzioni.QL) << " e QC = ";
+    s.numero(a.opzioni.QC) << " (valori normalizzati, a f)";
+    adattamento(s, "", p.adattamento, false);
+    s << "    rendimento ";
+    s.numero(p.rendimento * 100, cifrerendimento) << " %, perdita di inserzione ";
+    s.numero(p.perditainserzione, cifreperdita) << " dB\n    con ";
+    s.numero(a.opzioni.potenza) << " W sul carico il generatore eroga ";
+    s.numero(p.potenzaingresso) << " W; dissipati:";
+    for (std::size_t parte = 0; parte < numeroparti; ++parte) {
+        s << (parte == 0 ? " " : parte + 1 == numeroparti ? " e " : ", ") << nomiforme[k].parti[parte] << " ";
+        s.numero(p.dissipate[parte]) << " W";
+    }
+    s << "\n  Perdita di inserzione alle armoniche:";
+    for (std::size_t j = 0; j < armoniche.size(); ++j) {
+        s << (j == 0 ? " " : ", ") << std::to_string(armoniche[j]) << "f ";
+        s.numero(f.perditearmoniche[j], cifreperdita) << " dB";
+    }
+    s << "\n";
+}
+
 void forma(Scrittore& s, const Analisi& a, std::size_t k)
 {
     const AnalisiForma& f = a.forme[k];
     const std::string_view serie = nomeserie(a.opzioni.serie);
     s << nomiforme[k].nome << "\n";
+    s << "  Valori " << serie << " scelti, fra quelli sotto e sopra ciascun valore ideale, per il ROS a f più basso:";
+    for (std::size_t p = 0; p < numeroparti; ++p) {
+        const ParteScelta& parte = f.parti[p];
+        s << (p == 0 ? " " : p + 1 == numeroparti ? " e " : ", ") << nomiforme[k].parti[p] << " ";
+        s.esatto(parte.valore) << " " << unita(k, p) << " (" << (parte.scarto >= 0 ? "+" : "");
+        s.numero(parte.scarto, cifrescarto) << " %, " << verso(parte.verso) << ")";
+    }
+    s << "\n";
     adattamento(s, "Con i valori ideali", f.ideale);
     adattamento(s, "Con i valori normalizzati", f.normalizzato);
+    s << "  Con i valori più vicini, L ";
+    s.esatto(a.L.normalizzato) << " µH e C ";
+    s.esatto(a.C.normalizzato) << " pF, ";
+    adattamento(s, "per confronto", f.piuvicini, false);
     for (std::size_t l = 0; l < limitiROS.size(); ++l) {
         banda(s, limitiROS[l], "valori ideali", f.bandaideale[l]);
         banda(s, limitiROS[l], "valori normalizzati", f.bandanormalizzata[l]);
     }
+    minimo(s, "valori ideali", f.minimoideale);
+    minimo(s, "valori normalizzati", f.minimonormalizzato);
     s << "  Tolleranza ±";
     s.numero(a.opzioni.tolleranza) << " % sui valori " << serie << ": ROS peggiore a f ";
     s.numero(f.ROSpeggiore, cifrevalore) << ", con ";
@@ -130,6 +190,7 @@ void forma(Scrittore& s, const Analisi& a, std::size_t k)
         s.numero(z.Vpicco) << " V di picco, ";
         s.numero(z.Iefficace) << " A efficaci\n";
     }
+    perdite(s, a, k);
 }
 
 void normalizzato(Scrittore& s, std::string_view nome, std::string_view unita, const Normalizzato& n)
@@ -145,7 +206,7 @@ void normalizzato(Scrittore& s, std::string_view nome, std::string_view unita, c
 std::string testoanalisi(const Analisi& a, std::string_view separatore)
 {
     Scrittore s(separatore);
-    s.testo.reserve(4096 + 96 * a.frequenze.size());
+    s.testo.reserve(8192 + 112 * a.frequenze.size());
     s << "Analisi della rete adattatrice a Pi greco\n";
     s << "f = ";
     s.esatto(a.f) << " MHz, RL = ";
@@ -166,14 +227,15 @@ std::string testoanalisi(const Analisi& a, std::string_view separatore)
 
     const NomiForma& npb = nomiforme[passabasso];
     const NomiForma& npa = nomiforme[passaalto];
-    s << "\nSpazzata da f/2 a 2f, " << std::to_string(a.frequenze.size()) << " punti (ROS e perdita di ritorno in dB; "
-      << npb.sigla << " " << npb.nome << ", " << npa.sigla << " " << npa.nome << "):\nf (MHz)";
+    s << "\nSpazzata da f/2 a 2f, " << std::to_string(a.frequenze.size())
+      << " punti (ROS, perdita di ritorno PR e, con le perdite, perdita di inserzione PI in dB; " << npb.sigla << " "
+      << npb.nome << ", " << npa.sigla << " " << npa.nome << "):\nf (MHz)";
     for (const std::string_view grandezza : {"ROS", "PR"}) {
         for (const NomiForma* n : {&npb, &npa}) {
             s << "\t" << grandezza << " " << n->sigla << " ideale\t" << grandezza << " " << n->sigla << " normalizzato";
         }
     }
-    s << "\n";
+    s << "\tPI " << npb.sigla << " normalizzato\tPI " << npa.sigla << " normalizzato\n";
     const AnalisiForma& pb = a.forme[passabasso];
     const AnalisiForma& pa = a.forme[passaalto];
     for (std::size_t k = 0; k < a.frequenze.size(); ++k) {
@@ -185,7 +247,9 @@ std::string testoanalisi(const Analisi& a, std::string_view separatore)
         s.numero(pb.perditaideale[k], cifregamma) << "\t";
         s.numero(pb.perditanormalizzata[k], cifregamma) << "\t";
         s.numero(pa.perditaideale[k], cifregamma) << "\t";
-        s.numero(pa.perditanormalizzata[k], cifregamma) << "\n";
+        s.numero(pa.perditanormalizzata[k], cifregamma) << "\t";
+        s.numero(pb.perditainserzione[k], cifreperdita) << "\t";
+        s.numero(pa.perditainserzione[k], cifreperdita) << "\n";
     }
     return std::move(s.testo);
 }

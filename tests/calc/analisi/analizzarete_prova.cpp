@@ -70,6 +70,12 @@ const Progetto progetti[] = {
     {"f piccolissima", 1e-300, 1, 1},
     {"resistenze piccolissime", 1, 1e-150, 1e-150},
     {"f grande e Rs piccola", 2.5e3, 75, 1e-3},
+    // At the ends of the doubles, as "Calcola" designs them: L just above
+    // the smallest normal double (its standard values below it subnormal),
+    // L and C near the largest (their values above beyond it).
+    {"f 1e307", 1e307, 1, 2},
+    {"L subnormale", 650e304, 0.3, 3},
+    {"valori oltre i double", 8.941e-307, 1000, 1000},
 };
 
 TEST_P(AnalisiDiProgetti, ConIValoriIdealiZiEQuelloDellaFinestra)
@@ -118,19 +124,23 @@ void controllabanda(const Rete& rete, double Rs, double f, double limite, const 
         const double g = quorvin::modulo(Re - Rs, Im) / quorvin::modulo(Re + Rs, Im);
         return g < 1 ? (1 + g) / (1 - g) : std::numeric_limits<double>::infinity();
     };
-    EXPECT_EQ(b.esiste, ROS(f) <= limite);
+    // Around f exactly when the SWR at f is within; else beside it, or none.
+    EXPECT_EQ(b.esiste && !b.spostata, ROS(f) <= limite);
     if (!b.esiste) {
         EXPECT_FALSE(b.inferiore);
         EXPECT_FALSE(b.superiore);
         return;
     }
+    if (b.spostata) {
+        EXPECT_TRUE((b.superiore && *b.superiore < f) || (b.inferiore && *b.inferiore > f));
+    }
     if (b.inferiore) {
-        EXPECT_LE(*b.inferiore, f);
+        EXPECT_LE(*b.inferiore, b.spostata ? *b.inferiore : f);
         EXPECT_LE(ROS(*b.inferiore), limite);
         EXPECT_GT(ROS(*b.inferiore * (1 - 2e-9)), limite);
     }
     if (b.superiore) {
-        EXPECT_GE(*b.superiore, f);
+        EXPECT_GE(*b.superiore, b.spostata ? *b.superiore : f);
         EXPECT_LE(ROS(*b.superiore), limite);
         EXPECT_GT(ROS(*b.superiore * (1 + 2e-9)), limite);
     }
@@ -144,11 +154,9 @@ TEST_P(AnalisiDiProgetti, LeBandeHannoIBordiAlLimiteELaMinoreStaNellaMaggiore)
             const auto& af = a.forme[static_cast<std::size_t>(forma)];
             const double L = a.progetto.L;
             const double C = a.progetto.C;
-            const double Ln = a.L.normalizzato;
-            const double Cn = a.C.normalizzato;
             const auto f = static_cast<quorvin::Forma>(forma);
             const Rete ideale = forma == passabasso ? Rete{f, p.RL, {C, L, C}} : Rete{f, p.RL, {L, C, L}};
-            const Rete normale = forma == passabasso ? Rete{f, p.RL, {Cn, Ln, Cn}} : Rete{f, p.RL, {Ln, Cn, Ln}};
+            const Rete normale{f, p.RL, {af.parti[0].valore, af.parti[1].valore, af.parti[2].valore}};
             for (std::size_t k = 0; k < limitiROS.size(); ++k) {
                 SCOPED_TRACE(testing::Message() << "forma " << forma << ", ROS " << limitiROS[k]);
                 controllabanda(ideale, p.Rs, p.f, limitiROS[k], af.bandaideale[k]);
@@ -157,7 +165,7 @@ TEST_P(AnalisiDiProgetti, LeBandeHannoIBordiAlLimiteELaMinoreStaNellaMaggiore)
             for (const auto* b : {&af.bandaideale, &af.bandanormalizzata}) {
                 const Banda& stretta = (*b)[0];
                 const Banda& larga = (*b)[1];
-                if (stretta.esiste) {
+                if (stretta.esiste && !stretta.spostata) {
                     EXPECT_TRUE(larga.esiste);
                     EXPECT_TRUE(!larga.inferiore || (stretta.inferiore && *larga.inferiore <= *stretta.inferiore));
                     EXPECT_TRUE(!larga.superiore || (stretta.superiore && *larga.superiore >= *stretta.superiore));
@@ -193,7 +201,7 @@ class Normalizza : public testing::TestWithParam<Arrotondamento> { };
 
 TEST_P(Normalizza, DaIlValorePiuVicinoInScalaLogaritmica)
 {
-    EXPECT_EQ(normalizza(GetParam().valore, GetParam().serie), GetParam().atteso);
+    EXPECT_EQ(normalizza(GetParam().valore, GetParam().serie).vicino, GetParam().atteso);
 }
 
 // The geometric mean of two neighbours parts their values: of 3.9 and 4.7
@@ -237,8 +245,8 @@ TEST(Normalizzati, SonoStabiliECrescentiSuOgniDecade)
     for (const Serie s : tutte) {
         double precedente = 0;
         for (double x = 1e-15; x < 1e15; x *= 1.0137) {
-            const double n = normalizza(x, s);
-            EXPECT_EQ(normalizza(n, s), n) << x;
+            const double n = normalizza(x, s).vicino;
+            EXPECT_EQ(normalizza(n, s).vicino, n) << x;
             EXPECT_GE(n, precedente) << x;
             // Never farther than half the widest step of any series, E6's 2.2 to 3.3.
             EXPECT_LT(std::max(n / x, x / n), std::sqrt(3.3 / 2.2) * (1 + 1e-15)) << x;
