@@ -19,11 +19,18 @@ namespace quorvin {
 // window, the page and the command line share. Every front end and writer
 // reads them from here; the page gets them from a list generated from here.
 
-// The series, in the order every control lists them.
-inline constexpr std::array<std::string_view, 5> nomiserie{"E6", "E12", "E24", "E48", "E96"};
+// The series' names, in the order every control lists them (the series
+// themselves are the core's, serieiec60063).
+inline constexpr std::array<std::string_view, serieiec60063.size()> nomiserie = [] {
+    std::array<std::string_view, serieiec60063.size()> nomi;
+    for (std::size_t k = 0; k < nomi.size(); ++k) {
+        nomi[k] = serieiec60063[k].nome;
+    }
+    return nomi;
+}();
 constexpr std::string_view nomeserie(Serie serie)
 {
-    return nomiserie[static_cast<std::size_t>(serie)];
+    return datiserie(serie).nome;
 }
 std::optional<Serie> serieda(std::string_view nome);
 
