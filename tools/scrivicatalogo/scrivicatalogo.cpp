@@ -88,7 +88,7 @@ std::string pagina()
     coppia(json, "grafico", t.grafico);
     coppia(json, "copia", senzamnemonico(t.copia));
     coppia(json, "copiacollegamento", t.copiacollegamento);
-    coppia(json, "scaricasvg", t.scaricasvg);
+    coppia(json, "scaricasvg", t.scaricaros);
     coppia(json, "chiudi", senzamnemonico(t.chiudi));
     coppia(json, "suggerimento", t.suggerimento);
     coppia(json, "analizzarete", t.analizzarete, true);
