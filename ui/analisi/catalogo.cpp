@@ -171,8 +171,6 @@ const TestiFinestraAnalisi testifinestraanalisi{
     "Nessuna rete da analizzare: premi «Calcola» nella finestra principale.",
     "L'analisi non è disponibile: quorvin-analisi.wasm non è arrivato o non si avvia.",
     "L'analisi di questi valori si è interrotta: cambia un valore per riprovare.",
-    "&Serie",
-    "Serie dei valori normalizzati",
     "Analisi delle due forme",
     "Voce",
     "Grafico del ROS in funzione della frequenza",

@@ -142,8 +142,6 @@ struct TestiFinestraAnalisi {
     std::string_view nessunarete; // nothing calculated yet, or cleared
     std::string_view nondisponibile; // the page's module did not come or does not start
     std::string_view fallita; // the page's module stopped on these values
-    std::string_view serie;
-    std::string_view serieaccessibile;
     std::string_view tabella; // the table's caption, for a screen reader
     std::string_view voce; // the first column's header
     std::string_view grafico; // the SWR plot, for a screen reader
