@@ -145,12 +145,23 @@ double letto(const std::string& testo)
 // long, each lies whole in the picture.
 TEST(GraficoAnalisi, FrequenzeTondeAlLoroPosto)
 {
-    for (const std::string_view f :
-        {"1", "14.2", "2.3", "1.23456e-7", "9876.54321", "0.000061725", "1.2345e200", "1.2345e-200", "3.7"}) {
+    struct Progetto {
+        std::string_view f, RL, Rs;
+        std::size_t strette; // how many at least at 280 pixels
+    };
+    // At the ends of the doubles too, where a power of ten of the finest
+    // step would be beyond them; there the numbers are long: in 280 pixels
+    // 5e-307, 1e-306 and 1.5e-306 would touch, and one is all that fits.
+    for (const auto& [f, RL, Rs, strette] :
+        {Progetto{"1", "50", "300", 2}, Progetto{"14.2", "50", "300", 2}, Progetto{"2.3", "50", "300", 2},
+            Progetto{"1.23456e-7", "50", "300", 2}, Progetto{"9876.54321", "50", "300", 2},
+            Progetto{"0.000061725", "50", "300", 2}, Progetto{"1.2345e200", "50", "300", 2},
+            Progetto{"1.2345e-200", "50", "300", 2}, Progetto{"3.7", "50", "300", 2},
+            Progetto{"8.941e-307", "1000", "1000", 1}, Progetto{"1e307", "1", "2", 1}}) {
         for (const double larghezza : {280.0, 640.0}) {
-            const Grafico g = grafico(f, "50", "300", "E12", larghezza);
+            const Grafico g = grafico(f, RL, Rs, "E12", larghezza);
             const std::vector<Tacca> t = tacche(g);
-            ASSERT_GE(t.size(), 2U) << f;
+            ASSERT_GE(t.size(), larghezza < 640 ? strette : 2U) << f;
             const double fv = letto(std::string(f));
             const auto cornice = std::find_if(g.linee.begin(), g.linee.end(),
                 [](const Linea& l) { return l.punti.size() == 5 && l.colore == 0x000000; });
@@ -168,6 +179,9 @@ TEST(GraficoAnalisi, FrequenzeTondeAlLoroPosto)
                 const double larga = 0.6 * 12 * static_cast<double>(tacca.testo.size());
                 EXPECT_GE(tacca.x - larga / 2, 0) << f << ": " << tacca.testo;
                 EXPECT_LE(tacca.x + larga / 2, g.larghezza) << f << ": " << tacca.testo;
+            }
+            if (valori.size() < 2) {
+                continue;
             }
             // One step between them all, 1, 2 or 5 times a power of ten.
             const double passo = valori[1] - valori[0];

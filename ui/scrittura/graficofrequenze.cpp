@@ -166,7 +166,8 @@ struct Tacca {
 
 // The frequencies under the axis: the multiples of a step of 1, 2 or 5 times
 // a power of ten within the sweep, the finest step whose numbers all fit
-// without touching (at least two of them where any step gives two).
+// without touching (at least two of them where any step gives two). Counted
+// in the sweep's own decade, so that no power of ten leaves the doubles.
 std::vector<Tacca> taccheasse(const Disposizione& d, double f, double minima, double massima)
 {
     const double centro = (d.sinistra + d.destra) / 2;
@@ -174,12 +175,15 @@ std::vector<Tacca> taccheasse(const Disposizione& d, double f, double minima, do
     const double lf = logaritmodecimale(f);
     const auto ascissa = [&](double t) { return centro + (logaritmodecimale(t) - lf) * scala; };
     const int decade = static_cast<int>(std::floor(logaritmodecimale(massima)));
+    // The sweep's ends in units of that decade: from 0.25 to 10.
+    const double dal = pertenze(minima, -decade);
+    const double al = pertenze(massima, -decade);
     std::vector<Tacca> migliori;
-    for (int n = decade - 3; n <= decade; ++n) {
+    for (int n = -3; n <= 0; ++n) {
         for (const int passo : {1, 2, 5}) {
             const double p = pertenze(passo, n);
-            const auto primo = static_cast<long long>(std::ceil(minima / p));
-            const auto ultimo = static_cast<long long>(std::floor(massima / p));
+            const auto primo = static_cast<long long>(std::ceil(dal / p));
+            const auto ultimo = static_cast<long long>(std::floor(al / p));
             // Four digits at most, so that each number is written whole.
             if (ultimo * passo >= 10000 || ultimo < primo) {
                 continue;
@@ -188,7 +192,7 @@ std::vector<Tacca> taccheasse(const Disposizione& d, double f, double minima, do
             bool stanno = true;
             double finora = 0;
             for (long long k = primo; k <= ultimo && stanno; ++k) {
-                const double t = pertenze(static_cast<double>(k * passo), n);
+                const double t = pertenze(pertenze(static_cast<double>(k * passo), n), decade);
                 if (t < minima || t > massima) {
                     continue;
                 }
@@ -272,8 +276,9 @@ Grafico graficofrequenze(const Analisi& analisi, double larghezza, std::string_v
 
 AsseValori assetondo(double minimo, double massimo, int quante, std::string nome)
 {
-    if (!(massimo > minimo)) {
-        massimo = minimo + 1;
+    // A hundredth at least, whatever the figures: the steps stay in the doubles.
+    if (!(massimo >= minimo + 0.01)) {
+        massimo = minimo + 0.01;
     }
     const int decade = static_cast<int>(std::floor(logaritmodecimale(massimo - minimo)));
     for (int n = decade - 1;; ++n) {

@@ -42,9 +42,9 @@ struct CurvaFrequenze {
 Grafico graficofrequenze(const Analisi& analisi, double larghezza, std::string_view titolo, std::string descrizione,
     const AsseValori& asse, const std::vector<CurvaFrequenze>& curve, std::string nota = {});
 
-// Round numbers for an axis from 0 (or below, for a lower `minimo`) up to at
-// least `massimo`: a step of 1, 2 or 5 times a power of ten, with at most
-// `quante` steps.
+// Round numbers for an axis from `minimo` (or below) up to `massimo` (or
+// above, and a hundredth above `minimo` at least): a step of 1, 2 or 5 times
+// a power of ten, with at most `quante` steps.
 AsseValori assetondo(double minimo, double massimo, int quante, std::string nome);
 
 } // namespace quorvin
