@@ -642,6 +642,14 @@ class Telefono(ProvaAnalisi):
             " return new Set([...r.getClientRects()].map(q => Math.round(q.bottom))).size; })"
         )
         self.assertEqual(righe, [1, 1])
+        # The page's face draws the non-breaking hyphen as its hyphen, not
+        # as a box: the same width.
+        larghezze = self.driver.execute_script(
+            "const c = document.createElement('canvas').getContext('2d');"
+            " c.font = getComputedStyle(document.querySelector('#AnalisiTabella thead th')).font;"
+            " return ['L1-C1-L1', 'L1\u2011C1\u2011L1'].map(t => c.measureText(t).width)"
+        )
+        self.assertAlmostEqual(larghezze[0], larghezze[1], delta=0.5)
 
     def test_ogni_grafico_entra_nel_suo_riquadro(self):
         p = self.pagina
