@@ -119,6 +119,27 @@ function costruisci() {
     };
     // A plot drawn narrower than its own width for a narrow box is saved at
     // its own, as the command line writes it.
+    // The sweep written by the module on the click, before the download
+    // takes the link; nothing downloaded if it cannot.
+    const csv = catalogo.viste.length;
+    scaricacsv.addEventListener("click", (evento) => {
+        if (scaricacsv.hasAttribute("aria-disabled")) {
+            return;
+        }
+        if (indirizzi[csv] === "#") {
+            let esito = null;
+            try {
+                esito = collegato?.(null, null);
+            } catch {
+                // A trap: nothing to save.
+            }
+            if (!esito) {
+                evento.preventDefault();
+                return;
+            }
+            scaricacsv.href = indirizzo(csv, esito.csv, "text/csv");
+        }
+    });
     scarichesvg.forEach((scarica, k) => scarica.addEventListener("click", () => {
         if (larghezzadisegno < catalogo.viste[k].larghezza && !scarica.hasAttribute("aria-disabled")) {
             try {
@@ -159,9 +180,10 @@ function costruisci() {
 const numerotesti = 8;
 const testiviste = [1, 5, 6];
 
-// The module's call: { stato, tabella, file, svg: [...], testo, csv } or
+// The module's call: { stato, tabella, file, svg: [...], testo } or
 // { messaggio, nota }. With `testi` the analysis of those texts; without, the
-// last analysis' plots drawn again ({ svg: [...] }, null if the module has none).
+// last analysis' plots drawn again ({ svg: [...] }), or with `larghezza` null
+// its sweep ({ csv }); null if the module has no analysis.
 async function caricamodulo() {
     // A module that failed may have been mended on the server since: asked
     // again past a copy the browser kept.
@@ -178,7 +200,7 @@ async function caricamodulo() {
                 throw new RangeError(`${nome}: testi più lunghi di quanto un campo contenga`);
             }
         } else {
-            uscita = e.grafico(larghezza) >>> 0;
+            uscita = (larghezza === null ? e.spazzata() : e.grafico(larghezza)) >>> 0;
             if (uscita === 0) {
                 return null;
             }
@@ -189,8 +211,11 @@ async function caricamodulo() {
         if (parole[0] !== 0) {
             return { messaggio: testo(3), nota: testo(4) };
         }
+        if (larghezza === null) {
+            return { csv: testo(7) };
+        }
         const svg = testiviste.map(testo);
-        return ingressi ? {...JSON.parse(testo(0)), svg, testo: testo(2), csv: testo(7) } : { svg };
+        return ingressi ? {...JSON.parse(testo(0)), svg, testo: testo(2) } : { svg };
     });
 }
 
@@ -253,13 +278,18 @@ function comandi(attivi) {
     });
 }
 
-// The k-th download's object URL for a text, the one before let go of.
+// The k-th download's object URL for a text, the one before let go of; "#"
+// until the text is written.
 function indirizzo(k, testo, tipo) {
-    if (indirizzi[k]) {
-        URL.revokeObjectURL(indirizzi[k]);
-    }
+    lascia(k);
     indirizzi[k] = URL.createObjectURL(new Blob([testo], { type: tipo }));
     return indirizzi[k];
+}
+
+function lascia(k) {
+    if (indirizzi[k] && indirizzi[k] !== "#") {
+        URL.revokeObjectURL(indirizzi[k]);
+    }
 }
 
 function superata(si) {
@@ -320,7 +350,9 @@ function mostra(esito) {
     });
     const csv = catalogo.viste.length;
     pannello.scariche[csv].download = esito.file[catalogo.spazzata];
-    indirizzo(csv, esito.csv, "text/csv");
+    // The sweep is written when it is asked for.
+    lascia(csv);
+    indirizzi[csv] = "#";
     testocopia = esito.testo;
     comandi(true);
 }

@@ -7,8 +7,10 @@
 // "tabella", "file"}), the SWR plot (SVG), the text for the clipboard, or the
 // refusal and, when an analysis was accepted before, the note that says of
 // which options it was; then the Smith chart and the insertion loss plot
-// (SVG) and the sweep (CSV). grafico draws the plots of that analysis again
-// at another width, for a box that changed size.
+// (SVG). grafico draws the plots of that analysis again at another width, for
+// a box that changed size, and spazzata writes its sweep (CSV) when the page
+// is asked to save it: written for every change, it would cost more than the
+// rest of the answer together.
 #include "analizza.h"
 #include "csvspazzata.h"
 #include "interfaccia.h"
@@ -120,7 +122,6 @@ __attribute__((export_name("analizza"))) const Uscita* analizza(std::uint32_t la
         s.testi[testotabella] = quorvin::jsonpagina(*s.analisi, separatore);
         disegna(s, larghezza);
         s.testi[testocopia] = quorvin::testoanalisi(*s.analisi, separatore);
-        s.testi[testocsv] = quorvin::csvspazzata(*s.analisi);
     } else {
         s.testi[testomessaggio] = esito.messaggio;
         // The page may keep the last accepted analysis on show: the note says whose it is.
@@ -141,6 +142,17 @@ __attribute__((export_name("grafico"))) const Uscita* grafico(std::uint32_t larg
         return nullptr;
     }
     disegna(s, larghezza);
+    return consegna(s);
+}
+
+// The last accepted analysis' sweep as CSV; null before any.
+__attribute__((export_name("spazzata"))) const Uscita* spazzata()
+{
+    Stato& s = stato();
+    if (!s.analisi) {
+        return nullptr;
+    }
+    s.testi[testocsv] = quorvin::csvspazzata(*s.analisi);
     return consegna(s);
 }
 

@@ -29,9 +29,11 @@ const e = (await WebAssembly.instantiate(compilato, {})).exports;
 e._initialize?.();
 const codifica = new TextEncoder();
 const decodifica = new TextDecoder();
+// Before any analysis there are no plots to draw again and no sweep to write.
+const primadiogni = [e.grafico(0) >>> 0, e.spazzata() >>> 0];
 
 // The texts in, the texts out, as the page does it, the plots as wide as
-// `larghezza` (0: each its own).
+// `larghezza` (0: each its own), then the sweep asked for.
 function analizza(testi, larghezza = 0) {
     const parti = testi.map((t) => codifica.encode(t));
     let posto = e.spazio(parti.reduce((m, p) => m + p.length, 0)) >>> 0;
@@ -40,7 +42,12 @@ function analizza(testi, larghezza = 0) {
         posto += parte.length;
     }
     new Uint32Array(e.memory.buffer, e.lunghezze() >>> 0, parti.length).set(parti.map((p) => p.length));
-    return leggi(e.analizza(larghezza) >>> 0);
+    const risposta = leggi(e.analizza(larghezza) >>> 0);
+    // The sweep, which the module writes only when asked, for an analysis.
+    if (risposta[0] === "0") {
+        risposta[7] = leggi(e.spazzata() >>> 0)[7];
+    }
+    return risposta;
 }
 
 // The kind, then the texts in the native tool's order: status line and
@@ -152,6 +159,10 @@ const nomi = [
 ];
 let errori = 0;
 let analizzate = 0;
+if (primadiogni.some((u) => u !== 0)) {
+    console.error("FAIL plots or a sweep before any analysis");
+    ++errori;
+}
 const modulo = righe.map((r) => analizza(r));
 for (const programma of nativi) {
     const risposte = nativo(programma);
@@ -204,6 +215,10 @@ if (nota !== attesa) {
 }
 if (leggi(e.grafico(500) >>> 0)[2] !== accettata[2]) {
     console.error("FAIL the plot drawn again after a refusal is not the last accepted one");
+    ++errori;
+}
+if (leggi(e.spazzata() >>> 0)[7] !== accettata[7]) {
+    console.error("FAIL the sweep after a refusal is not the last accepted one's");
     ++errori;
 }
 // Any script can call the exports: a space or a text larger than a field can

@@ -29,14 +29,16 @@ constexpr unsigned grigiochiaro = 0xd0d0d0;
 constexpr std::array<double, 5> resistenze{0.2, 0.5, 1, 2, 5};
 constexpr std::array<double, 5> reattanze{0.2, 0.5, 1, 2, 5};
 
-// The unit circle in steps of 3 degrees, by rotations of the four operations
-// alone (no sine, which the C libraries round each their own way).
-constexpr std::size_t passi = 120;
+// The unit circle in steps of 5 degrees, by rotations of the four operations
+// alone (no sine, which the C libraries round each their own way): on the
+// largest circle at 800 pixels a chord strays from the arc by a third of a
+// pixel.
+constexpr std::size_t passi = 72;
 const std::array<Punto, passi>& cerchio()
 {
     static const std::array<Punto, passi> punti = [] {
-        constexpr double coseno = 0.9986295347545738;
-        constexpr double seno = 0.05233595624294383;
+        constexpr double coseno = 0.9961946980917455;
+        constexpr double seno = 0.08715574274765817;
         std::array<Punto, passi> p{};
         p[0] = {1, 0};
         for (std::size_t k = 1; k < passi; ++k) {
