@@ -1,14 +1,21 @@
 // Figures only: how long the whole analysis of a network takes without Qt,
-// its three writings, and the two number writers they spend most of it in.
+// its writings (text, JSON, table, each plot, the sweep's CSV, and all that
+// the page's module gives for one change), and the two number writers they
+// spend most of it in.
 
 #include "analizza.h"
+#include "csvspazzata.h"
 #include "graficoanalisi.h"
+#include "graficoperdita.h"
+#include "graficosmith.h"
 #include "jsonanalisi.h"
+#include "jsonpagina.h"
 #include "scrivibreve.h"
 #include "scrivicifre.h"
 #include "scrivisvg.h"
 #include "testicampi.h"
 #include "testoanalisi.h"
+#include "vistegrafici.h"
 
 #include <cmath>
 #include <cstddef>
@@ -87,6 +94,47 @@ void Testo(benchmark::State& stato)
     }
 }
 BENCHMARK(Testo)->Unit(benchmark::kMicrosecond);
+
+void Smith(benchmark::State& stato)
+{
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(scrivisvg(graficosmith(esempio())));
+    }
+}
+BENCHMARK(Smith)->Unit(benchmark::kMicrosecond);
+
+void Perdita(benchmark::State& stato)
+{
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(scrivisvg(graficoperdita(esempio())));
+    }
+}
+BENCHMARK(Perdita)->Unit(benchmark::kMicrosecond);
+
+void Csv(benchmark::State& stato)
+{
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(csvspazzata(esempio()));
+    }
+}
+BENCHMARK(Csv)->Unit(benchmark::kMicrosecond);
+
+// What the page's module does for one change of a field or an option, 401
+// points: the analysis, the status line, table and files, each plot and the
+// text (the sweep's CSV only when it is saved: Csv).
+void Pagina(benchmark::State& stato)
+{
+    const TestiOpzioni opzioni{"E12", "5", "100", "401"};
+    for (auto _ : stato) {
+        const EsitoAnalisi e = analizza("14.2", "50", "300", opzioni);
+        benchmark::DoNotOptimize(jsonpagina(*e.analisi, ","));
+        for (const DescrizioneVista& v : vistegrafici) {
+            benchmark::DoNotOptimize(scrivisvg(v.disegna(*e.analisi, v.larghezza)));
+        }
+        benchmark::DoNotOptimize(testoanalisi(*e.analisi, ","));
+    }
+}
+BENCHMARK(Pagina)->Unit(benchmark::kMicrosecond);
 
 // Numbers as an analysis has them: every digit of a double, from 10^-3 to
 // 10^4, either sign.

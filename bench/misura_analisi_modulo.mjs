@@ -1,7 +1,7 @@
 // Figures only: microseconds per analysis of a network (401 points) through
 // the WebAssembly module under Node, as the page asks for it: one call for
-// the status line, the table, the plot and the text, and the plot alone drawn
-// again for a box of another width.
+// the status line, the table, the plots and the text, the plots alone drawn
+// again for a box of another width, and the sweep written for a download.
 //
 //   node bench/misura_analisi_modulo.mjs MODULE.wasm PASSES
 import {readFileSync} from "node:fs";
@@ -40,8 +40,9 @@ const n = Number(passi);
 const intestazione = `WebAssembly under Node ${process.versions.node} (V8 ${process.versions.v8})`;
 console.log(`${intestazione}, ${progetti.length} designs x ${n}, 401 points:`);
 const modi = [
-    [(p) => analizza(p), "the analysis with its table, plot and text"],
-    [(p) => (analizza(p), e.grafico(360)), "the same, then its plot drawn again"],
+    [(p) => analizza(p), "the analysis with its table, plots and text (one change)"],
+    [(p) => (analizza(p), e.grafico(360)), "the same, then its plots drawn again (a resize)"],
+    [(p) => (analizza(p), e.spazzata()), "the same, then its sweep as CSV (a download)"],
 ];
 for (const [chiama, cosa] of modi) {
     codificati.forEach(chiama);

@@ -5,15 +5,20 @@
 // analysis holds together (the bands beside or around f, their edges at the
 // limits' side, an SWR of at least 1, the lowest SWR no higher than the one
 // at f, an efficiency within 0 and 1, a loss no gain), leaves no figure
-// undefined, and no writing shows a number it cannot hold.
+// undefined, and no writing shows a number it cannot hold: every plot's lines
+// stay within its picture, at its own width and at the narrowest, and the
+// sweep's CSV has a record of nineteen fields for each frequency.
 #include "analizza.h"
 #include "calcola.h"
+#include "csvspazzata.h"
 #include "graficoanalisi.h"
 #include "jsonanalisi.h"
 #include "leggi.h"
 #include "scrivisvg.h"
+#include "tabellaanalisi.h"
 #include "testianalisiattesi.h"
 #include "testoanalisi.h"
+#include "vistegrafici.h"
 
 #include <algorithm>
 #include <array>
@@ -263,15 +268,54 @@ void verifica(const std::array<std::string_view, 9>& t)
     const Analisi& a = *e.analisi;
     controlla(a);
     const std::string json = jsonanalisi(a);
-    const std::string svg = scrivisvg(graficoanalisi(a));
     const std::string testo = testoanalisi(a, ",");
     for (const std::string_view vietato : {":inf", ":-inf", "[inf", "nan", ":1e+309"}) {
         if (json.find(vietato) != std::string::npos) {
             fallisci("the JSON holds a number it cannot");
         }
     }
-    if (nonnumero(svg) || nonnumero(testo)) {
+    if (nonnumero(testo)) {
         fallisci("a writing shows inf or nan");
+    }
+    for (const SezioneAnalisi& sezione : tabellaanalisi(a, ",")) {
+        for (const RigaAnalisi& riga : sezione.righe) {
+            if (nonnumero(riga.testi[0]) || nonnumero(riga.testi[1])) {
+                fallisci("the table shows inf or nan");
+            }
+        }
+    }
+    for (const DescrizioneVista& v : vistegrafici) {
+        for (const double larghezza : {larghezzaminimagrafico, v.larghezza}) {
+            const Grafico g = v.disegna(a, larghezza);
+            for (const Linea& l : g.linee) {
+                for (const Punto& p : l.punti) {
+                    if (!(p.x >= 0 && p.x <= g.larghezza && p.y >= 0 && p.y <= g.altezza)) {
+                        fallisci("a plot's line leaves its picture");
+                    }
+                }
+            }
+            if (nonnumero(scrivisvg(g))) {
+                fallisci("a plot shows inf or nan");
+            }
+        }
+    }
+    const std::string csv = csvspazzata(a);
+    if (nonnumero(csv) || csv.find('"') != std::string::npos) {
+        fallisci("the sweep's CSV shows inf or nan, or quotes");
+    }
+    std::size_t record = 0;
+    for (std::size_t inizio = 0; inizio < csv.size(); ++record) {
+        const std::size_t fine = csv.find("\r\n", inizio);
+        if (fine == std::string::npos
+            || std::count(csv.begin() + static_cast<std::ptrdiff_t>(inizio),
+                   csv.begin() + static_cast<std::ptrdiff_t>(fine), ',')
+                != 18) {
+            fallisci("a record of the sweep's CSV without its nineteen fields or its CRLF");
+        }
+        inizio = fine + 2;
+    }
+    if (record != a.frequenze.size() + 1) {
+        fallisci("the sweep's CSV without a record for each frequency");
     }
 }
 

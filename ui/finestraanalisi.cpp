@@ -4,6 +4,7 @@
 #include "catalogo.h"
 #include "chiedifile.h"
 #include "copiaappunti.h"
+#include "csvspazzata.h"
 #include "disegnagrafico.h"
 #include "graficoanalisi.h"
 #include "mostramessaggio.h"
@@ -11,6 +12,7 @@
 #include "tabellaanalisi.h"
 #include "testoanalisi.h"
 #include "vistagrafico.h"
+#include "vistegrafici.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -64,26 +66,6 @@ QByteArray separatore()
 
 const TestiFinestraAnalisi& testi = testifinestraanalisi;
 
-// The views of the analysis: each one description that the window draws in
-// a tab of its own, beside the table, and that "Salva grafico" saves while
-// its tab is on show. Another view is one more line here.
-struct VistaAnalisi {
-    std::string_view TestiFinestraAnalisi::*scheda; // the tab's caption, with its mnemonic
-    std::string_view TestiFinestraAnalisi::*nome; // what a screen reader calls it
-    const char* oggetto; // its object's name
-    const char* file; // the saved file's name, without the extension
-    Grafico (*disegna)(const Analisi& analisi, double larghezza);
-    double larghezza; // its own width, at which it is saved
-    double minima; // the narrowest it can be drawn
-};
-constexpr std::array viste{
-    VistaAnalisi{&TestiFinestraAnalisi::schedaros, &TestiFinestraAnalisi::grafico, "Grafico", "analisi", graficoanalisi,
-        larghezzagrafico, larghezzaminimagrafico},
-};
-
-// The options the window offers, in the order of its controls.
-constexpr std::array<Opzione, 3> opzionifinestra{Opzione::serie, Opzione::tolleranza, Opzione::potenza};
-
 // A design of the kind the main window starts with: before the first
 // "Calcola" the window takes the room this one wants, so that the first
 // design does not make it grow.
@@ -92,20 +74,54 @@ constexpr std::array<std::string_view, 3> progettotipico{"1", "100", "50"};
 // Room between the options on a row.
 constexpr int distaccoopzioni = 12;
 
-// A field of the options with its caption (mnemonic) and unit, as a group
-// that stays on one row.
-QLineEdit* campoopzione(QWidget* finestra, std::vector<QWidget*>& gruppo, Opzione opzione, const QString& nome)
+// An option's control with its caption (mnemonic) and unit, as a group that
+// stays on one row: the series to choose from, a field for a number. Its
+// object is named after the option, capitalised ("Tolleranza", "QL").
+QWidget* controllopzione(QWidget* finestra, std::vector<QWidget*>& gruppo, const DescrizioneOpzione& d)
 {
-    const DescrizioneOpzione& d = descrizione(opzione);
-    auto* campo = new QLineEdit(qtesto(d.predefinita), finestra);
-    campo->setObjectName(nome);
-    campo->setAccessibleName(qtesto(d.nomeaccessibile));
-    campo->setMaxLength(32);
-    campo->setMaximumWidth(campo->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    QWidget* controllo = nullptr;
+    if (d.numerica) {
+        auto* campo = new QLineEdit(qtesto(d.predefinita), finestra);
+        campo->setMaxLength(32);
+        campo->setMaximumWidth(campo->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+        controllo = campo;
+    } else {
+        auto* scelta = new QComboBox(finestra);
+        for (const std::string_view nome : nomiserie) {
+            scelta->addItem(qtesto(nome));
+        }
+        scelta->setCurrentText(qtesto(d.predefinita));
+        controllo = scelta;
+    }
+    QString nome = qtesto(d.nome);
+    nome[0] = nome[0].toUpper();
+    controllo->setObjectName(nome);
+    controllo->setAccessibleName(qtesto(d.nomeaccessibile));
     auto* etichetta = new QLabel(qtesto(d.didascalia), finestra);
-    etichetta->setBuddy(campo);
-    gruppo = {etichetta, campo, new QLabel(qtesto(d.unita), finestra)};
-    return campo;
+    etichetta->setBuddy(controllo);
+    gruppo = {etichetta, controllo};
+    if (!d.unita.empty()) {
+        gruppo.push_back(new QLabel(qtesto(d.unita), finestra));
+    }
+    return controllo;
+}
+
+// What a control holds, as the user wrote or chose it.
+QString testocontrollo(const QWidget* controllo)
+{
+    if (const auto* campo = qobject_cast<const QLineEdit*>(controllo)) {
+        return campo->text();
+    }
+    return static_cast<const QComboBox*>(controllo)->currentText();
+}
+
+// Writes a file whole or not at all; false when it could not.
+bool scrivifile(const QString& percorso, std::string_view byte)
+{
+    QSaveFile file(percorso);
+    return file.open(QIODevice::WriteOnly)
+        && file.write(byte.data(), static_cast<qint64>(byte.size())) == static_cast<qint64>(byte.size())
+        && file.commit();
 }
 
 QPushButton* pulsante(QWidget* finestra, std::string_view testo, const QString& nome, std::string_view nomeaccessibile)
@@ -263,19 +279,15 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale, const std::optional<CampiR
     setAccessibleName(windowTitle());
     setWindowIcon(principale->windowIcon());
 
-    serie = new QComboBox(this);
-    serie->setObjectName(QStringLiteral("Serie"));
-    serie->setAccessibleName(qtesto(testi.serieaccessibile));
-    for (const std::string_view nome : nomiserie) {
-        serie->addItem(qtesto(nome));
+    std::vector<std::vector<QWidget*>> opzioni;
+    for (const DescrizioneOpzione& d : opzionianalisi) {
+        if (d.didascalia.empty()) {
+            continue;
+        }
+        opzioni.emplace_back();
+        ultimaopzione = controllopzione(this, opzioni.back(), d);
+        controlli[static_cast<std::size_t>(d.opzione)] = ultimaopzione;
     }
-    serie->setCurrentText(qtesto(descrizione(Opzione::serie).predefinita));
-    auto* etichettaserie = new QLabel(qtesto(testi.serie), this);
-    etichettaserie->setBuddy(serie);
-    std::vector<std::vector<QWidget*>> opzioni(3);
-    opzioni[0] = {etichettaserie, serie};
-    tolleranza = campoopzione(this, opzioni[1], Opzione::tolleranza, QStringLiteral("Tolleranza"));
-    potenza = campoopzione(this, opzioni[2], Opzione::potenza, QStringLiteral("Potenza"));
 
     // Neither line may widen the window, whatever it says: each wraps
     // within the width the window has. The note lies over the foot of the
@@ -321,9 +333,9 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale, const std::optional<CampiR
     tabella->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabella->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    for (const VistaAnalisi& v : viste) {
+    for (const DescrizioneVista& v : vistegrafici) {
         auto* g = new VistaGrafico(this);
-        g->setObjectName(QLatin1String(v.oggetto));
+        g->setObjectName(qtesto(v.oggetto));
         g->setAccessibleName(qtesto(testi.*v.nome));
         grafici.push_back(g);
     }
@@ -331,14 +343,20 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale, const std::optional<CampiR
     pulsantecopia = pulsante(this, testi.copia, QStringLiteral("Copia"), testi.copiaaccessibile);
     pulsantesvg = pulsante(this, testi.salvasvg, QStringLiteral("SalvaSVG"), testi.salvasvgaccessibile);
     pulsantepng = pulsante(this, testi.salvapng, QStringLiteral("SalvaPNG"), testi.salvapngaccessibile);
+    pulsantecsv = pulsante(this, testi.salvacsv, QStringLiteral("SalvaCSV"), testi.salvacsvaccessibile);
     QPushButton* chiudi = pulsante(this, testi.chiudi, QStringLiteral("Chiudi"), testi.chiudiaccessibile);
 
-    connect(serie, &QComboBox::currentIndexChanged, this, &FinestraAnalisi::aggiorna);
-    connect(tolleranza, &QLineEdit::textChanged, this, &FinestraAnalisi::aggiorna);
-    connect(potenza, &QLineEdit::textChanged, this, &FinestraAnalisi::aggiorna);
+    for (QWidget* controllo : controlli) {
+        if (auto* campo = qobject_cast<QLineEdit*>(controllo)) {
+            connect(campo, &QLineEdit::textChanged, this, &FinestraAnalisi::aggiorna);
+        } else if (auto* scelta = qobject_cast<QComboBox*>(controllo)) {
+            connect(scelta, &QComboBox::currentIndexChanged, this, &FinestraAnalisi::aggiorna);
+        }
+    }
     connect(pulsantecopia, &QPushButton::clicked, this, &FinestraAnalisi::copia);
     connect(pulsantesvg, &QPushButton::clicked, this, &FinestraAnalisi::salvasvg);
     connect(pulsantepng, &QPushButton::clicked, this, &FinestraAnalisi::salvapng);
+    connect(pulsantecsv, &QPushButton::clicked, this, &FinestraAnalisi::salvacsv);
     connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
@@ -366,13 +384,13 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale, const std::optional<CampiR
     tutto->addLayout(inrighe(opzioni, larghezza, spaziatura, distaccoopzioni, false));
     tutto->addWidget(stato);
     disponi(mostrata ? *mostrata : *tipica);
-    tutto->addLayout(
-        inrighe({{pulsantecopia}, {pulsantesvg}, {pulsantepng}, {chiudi}}, larghezza, spaziatura, 0, true));
+    tutto->addLayout(inrighe(
+        {{pulsantecopia}, {pulsantesvg}, {pulsantepng}, {pulsantecsv}, {chiudi}}, larghezza, spaziatura, 0, true));
 
     // Round the options, the table and the plots, then the commands, as
     // they were made; beside the plots, the table before their tabs.
     if (divisore != nullptr) {
-        QWidget::setTabOrder(potenza, tabella);
+        QWidget::setTabOrder(ultimaopzione, tabella);
     }
 }
 
@@ -391,8 +409,8 @@ void FinestraAnalisi::disponi(const Analisi& prova)
         // Measured, and their own sizes kept for the window's.
         tabella->clearSpans();
         tabella->setRowCount(0);
-        for (std::size_t k = 0; k < viste.size(); ++k) {
-            const VistaAnalisi& v = viste[k];
+        for (std::size_t k = 0; k < vistegrafici.size(); ++k) {
+            const DescrizioneVista& v = vistegrafici[k];
             grafici[k]->impostadisegno([&prova, &v](double l) { return v.disegna(prova, l); }, v.larghezza, v.minima);
             grafici[k]->svuota();
         }
@@ -420,8 +438,8 @@ void FinestraAnalisi::disponi(const Analisi& prova)
     }
     tutto->addWidget(contenuto, 1);
     contenuto->installEventFilter(this);
-    for (std::size_t k = 0; k < viste.size(); ++k) {
-        schede->addTab(grafici[k], qtesto(testi.*viste[k].scheda));
+    for (std::size_t k = 0; k < vistegrafici.size(); ++k) {
+        schede->addTab(grafici[k], qtesto(testi.*vistegrafici[k].scheda));
     }
 }
 
@@ -558,13 +576,14 @@ void FinestraAnalisi::aggiorna()
     const QByteArray f = campi->f.toUtf8();
     const QByteArray RL = campi->RL.toUtf8();
     const QByteArray Rs = campi->Rs.toUtf8();
-    const QByteArray testoserie = serie->currentText().toUtf8();
-    const QByteArray testotolleranza = tolleranza->text().toUtf8();
-    const QByteArray testopotenza = potenza->text().toUtf8();
+    std::array<QByteArray, numeroopzioni> scritte;
     TestiOpzioni scelte = testipredefiniti();
-    scelte[static_cast<std::size_t>(Opzione::serie)] = vista(testoserie);
-    scelte[static_cast<std::size_t>(Opzione::tolleranza)] = vista(testotolleranza);
-    scelte[static_cast<std::size_t>(Opzione::potenza)] = vista(testopotenza);
+    for (std::size_t k = 0; k < numeroopzioni; ++k) {
+        if (controlli[k] != nullptr) {
+            scritte[k] = testocontrollo(controlli[k]).toUtf8();
+            scelte[k] = vista(scritte[k]);
+        }
+    }
     const EsitoAnalisi esito = analizza(vista(f), vista(RL), vista(Rs), scelte);
     const QString messaggio = qtesto(esito.messaggio);
     segnarifiuto(messaggio);
@@ -624,8 +643,8 @@ void FinestraAnalisi::mostraanalisi(const Analisi& analisi)
     riempitabella(analisi);
     // Each view keeps its own copy, drawn again whenever its room changes.
     const auto propria = std::make_shared<const Analisi>(analisi);
-    for (std::size_t k = 0; k < viste.size(); ++k) {
-        const VistaAnalisi* v = &viste[k];
+    for (std::size_t k = 0; k < vistegrafici.size(); ++k) {
+        const DescrizioneVista* v = &vistegrafici[k];
         grafici[k]->impostadisegno([propria, v](double l) { return v->disegna(*propria, l); }, v->larghezza, v->minima);
         grafici[k]->setAccessibleDescription(QString::fromStdString(grafici[k]->grafico().titolo));
     }
@@ -666,7 +685,7 @@ void FinestraAnalisi::mostracomeattuale(bool si)
     for (VistaGrafico* g : grafici) {
         g->setEnabled(si);
     }
-    for (QPushButton* p : {pulsantecopia, pulsantesvg, pulsantepng}) {
+    for (QPushButton* p : {pulsantecopia, pulsantesvg, pulsantepng, pulsantecsv}) {
         p->setEnabled(attuale);
     }
 }
@@ -676,16 +695,15 @@ void FinestraAnalisi::mostracomeattuale(bool si)
 // field as the user types.
 void FinestraAnalisi::segnarifiuto(const QString& messaggio)
 {
-    const std::array<std::pair<QLineEdit*, Opzione>, 2> campiopzione{
-        {{tolleranza, Opzione::tolleranza}, {potenza, Opzione::potenza}}};
-    for (const auto& [campo, opzione] : campiopzione) {
-        const bool rifiutato = !messaggio.isEmpty() && messaggio == qtesto(messaggioopzione(opzione));
-        const QString descrizione = rifiutato ? messaggio : QString();
-        campo->setAccessibleDescription(descrizione);
+    for (const DescrizioneOpzione& d : opzionianalisi) {
+        auto* campo = qobject_cast<QLineEdit*>(controlli[static_cast<std::size_t>(d.opzione)]);
+        if (campo != nullptr) {
+            const bool rifiutato = !messaggio.isEmpty() && messaggio == qtesto(messaggioopzione(d.opzione));
+            campo->setAccessibleDescription(rifiutato ? messaggio : QString());
+        }
     }
 }
 
-// "serie E12, tolleranza 5 %, potenza 100 W", as written in the controls.
 // The view whose tab is on show, or the first where the table's is.
 std::size_t FinestraAnalisi::vistasalvata() const
 {
@@ -701,34 +719,30 @@ void FinestraAnalisi::copia()
     }
 }
 
-void FinestraAnalisi::salvasvg()
+QString FinestraAnalisi::chiedidove(
+    std::string_view titolo, std::string_view radice, std::string_view estensione, const QString& filtro)
 {
     if (!mostrata || !attuale) {
-        return;
+        return {};
     }
-    const VistaAnalisi& v = viste[vistasalvata()];
-    const QString percorso = chiedifile(qtesto(testi.salvasvgaccessibile),
-        QLatin1String(v.file) + QLatin1String(".svg"), QStringLiteral("Immagine SVG (*.svg)"));
-    if (percorso.isEmpty()) {
-        return;
-    }
-    const std::string svg = scrivisvg(v.disegna(*mostrata, v.larghezza));
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(svg.data(), static_cast<qint64>(svg.size())) != static_cast<qint64>(svg.size())
-        || !file.commit()) {
+    return chiedifile(qtesto(titolo), QString::fromStdString(nomefile(*mostrata, radice, estensione)), filtro);
+}
+
+void FinestraAnalisi::salvasvg()
+{
+    const DescrizioneVista& v = vistegrafici[vistasalvata()];
+    const QString percorso
+        = chiedidove(testi.salvasvgaccessibile, v.file, "svg", QStringLiteral("Immagine SVG (*.svg)"));
+    if (!percorso.isEmpty() && !scrivifile(percorso, scrivisvg(v.disegna(*mostrata, v.larghezza)))) {
         mostra(qtesto(testi.nonsalvato).arg(percorso));
     }
 }
 
 void FinestraAnalisi::salvapng()
 {
-    if (!mostrata || !attuale) {
-        return;
-    }
-    const VistaAnalisi& v = viste[vistasalvata()];
-    const QString percorso = chiedifile(qtesto(testi.salvapngaccessibile),
-        QLatin1String(v.file) + QLatin1String(".png"), QStringLiteral("Immagine PNG (*.png)"));
+    const DescrizioneVista& v = vistegrafici[vistasalvata()];
+    const QString percorso
+        = chiedidove(testi.salvapngaccessibile, v.file, "png", QStringLiteral("Immagine PNG (*.png)"));
     if (percorso.isEmpty()) {
         return;
     }
@@ -747,6 +761,15 @@ void FinestraAnalisi::salvapng()
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "PNG") || !file.commit()) {
         mostra(qtesto(testi.nonsalvato).arg(percorso));
+    }
+}
+
+void FinestraAnalisi::salvacsv()
+{
+    const QString percorso
+        = chiedidove(testi.salvacsvaccessibile, filespazzata, "csv", QStringLiteral("Tabella CSV (*.csv)"));
+    if (!percorso.isEmpty() && !scrivifile(percorso, csvspazzata(*mostrata))) {
+        mostra(qtesto(testi.nonsalvatacsv).arg(percorso));
     }
 }
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,9 +32,11 @@ struct CampiRete {
 };
 
 // "Analisi della rete": the standard parts, the match, the bandwidth, the
-// tolerance and the stress of the last design, both forms side by side, and
-// the plots of the analysis in tabs of their own (the SWR for now), for the
-// series, tolerance and power chosen in its controls. A window of its own,
+// tolerance, the stress, the losses and the harmonics of the last design,
+// both forms side by side, and the plots of the analysis in tabs of their own
+// (the SWR, the Smith chart, the insertion loss), for the options chosen in
+// its controls, one for each option of the catalogue that has a caption. A
+// window of its own,
 // never modal, that takes its size and place once, when first shown: as
 // large as its contents want within the screen, and beside the main window
 // where there is room. It only shows what the analysis returns.
@@ -79,13 +81,20 @@ private:
     void mostracomeattuale(bool attuale);
     void segnarifiuto(const QString& messaggio);
     std::size_t vistasalvata() const;
+    // Asks where to save a file named for the design on show; empty when
+    // cancelled or when nothing current is on show.
+    QString chiedidove(
+        std::string_view titolo, std::string_view radice, std::string_view estensione, const QString& filtro);
     void copia();
     void salvasvg();
     void salvapng();
+    void salvacsv();
 
-    QComboBox* serie;
-    QLineEdit* tolleranza;
-    QLineEdit* potenza;
+    // Each option's control, in the catalogue's order; none for those the
+    // window does not offer. The last one made, before the table on the way
+    // round by Tab.
+    std::array<QWidget*, numeroopzioni> controlli{};
+    QWidget* ultimaopzione = nullptr;
     QLabel* stato;
     QLabel* nota;
     QTableWidget* tabella;
@@ -96,6 +105,7 @@ private:
     QPushButton* pulsantecopia;
     QPushButton* pulsantesvg;
     QPushButton* pulsantepng;
+    QPushButton* pulsantecsv;
 
     std::optional<CampiRete> campi;
     std::optional<Analisi> mostrata;

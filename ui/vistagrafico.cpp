@@ -153,8 +153,10 @@ QPointF VistaGrafico::origine() const
     const QSize vista = viewport()->size();
     const qreal larghezza = attuale.larghezza * ingrandimento;
     const qreal altezza = attuale.altezza * ingrandimento;
+    // Centred across, at the top: plots of different heights in the tabs
+    // keep their titles where the eye finds them.
     return {larghezza < vista.width() ? (vista.width() - larghezza) / 2 : -horizontalScrollBar()->value(),
-        altezza < vista.height() ? (vista.height() - altezza) / 2 : -verticalScrollBar()->value()};
+        altezza < vista.height() ? 0.0 : -verticalScrollBar()->value()};
 }
 
 void VistaGrafico::paintEvent(QPaintEvent* /*evento*/)

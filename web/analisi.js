@@ -1,8 +1,8 @@
 // "Analisi della rete" on the page: a dialog built on its first opening, which
-// loads the analysis' own module, quorvin-analisi.wasm, then. Its controls and
-// texts come from the analysis' catalogue (catalogo.js, written at build time),
-// the table, the plot and the text to copy from one call of the module; the
-// handlers only pass texts in and show what comes back.
+// loads the analysis' own module, quorvin-analisi.wasm, then. Its controls,
+// texts and plots come from the analysis' catalogue (catalogo.js, written at
+// build time), the table, the plots, the text to copy and the sweep from one
+// call of the module; the handlers only pass texts in and show what comes back.
 import {catalogo} from "./catalogo.js";
 import {collega, istanzia, leggitesto, scrivitesti} from "./collega.js";
 
@@ -14,11 +14,13 @@ let modulo = null;   // the promise of the module's call
 let fallito = false; // whether the last load failed: the next one asks past the HTTP cache
 let campi = null;    // the field texts of the last "Calcola" that wrote the results
 let separatore = ".";
-let mostrata = false; // whether the table shows an analysis of these texts
-let indirizzosvg = null;
+let mostrata = false;        // whether the table shows an analysis of these texts
+let collegato = null;        // the module's call, once it has come
+let indirizzi = [];          // the downloads' object URLs, to let go of
+let propri = null;           // each plot at its own width, for the downloads, once asked for
 let testocopia = "";         // the whole analysis as text, for "Copia"
 let primadellanalisi = null; // where the focus goes back to once it is closed
-let larghezzadisegno = 0;    // the plot box's width the plot on show was drawn for
+let larghezzadisegno = 0;    // the plots' box's width the plots on show were drawn for
 let formascelta = 0;         // the form whose column is marked
 
 function elemento(tipo, proprieta = {}, figli = []) {
@@ -61,23 +63,29 @@ function costruisci() {
     const opzioni = catalogo.opzioni.map((o) => (o.didascalia ? controllo(o) : null));
     const stato = elemento("p", { id: "AnalisiStato", role: "status" });
     const nota = elemento("p", { id: "AnalisiSuperata", hidden: "" });
+    // Each form's name breaks at its blanks only, never inside "C-L-C".
     const intestazione = elemento(
         "tr",
         {},
-        [testi.voce, ...catalogo.forme.map((f) => f.nome)].map((testo) => elemento("th", { scope: "col", testo })),
+        [testi.voce, ...catalogo.forme.map((f) => f.intestazione)].map(
+            (testo) => elemento("th", { scope: "col", testo })),
     );
     const tabella = elemento("table", { id: "AnalisiTabella" }, [
         elemento("caption", { testo: testi.tabella }),
         elemento("thead", {}, [intestazione]),
     ]);
-    const grafico = elemento("figure", { id: "AnalisiGrafico" });
-    const contenuto = elemento("div", { class: "contenuto" }, [tabella, grafico]);
-    const scarica = elemento("a", {
-        id: "AnalisiScaricaSVG",
+    // The plots one under another, each with its download under it.
+    const grafici = catalogo.viste.map((v) => elemento("figure", { id: v.id, class: "grafico" }));
+    const scarichesvg = catalogo.viste.map((v) => elemento("a", {
+        id: v.id.replace("Analisi", "AnalisiScarica"),
         class: "comando",
-        download: "analisi.svg",
-        testo: testi.scaricasvg,
-    });
+        testo: v.scarica,
+    }));
+    const colonna = elemento("div", { class: "grafici" },
+        grafici.flatMap((g, k) => [g, elemento("p", { class: "scarica" }, [scarichesvg[k]])]));
+    const contenuto = elemento("div", { class: "contenuto" }, [tabella, colonna]);
+    const scaricacsv = elemento("a", { id: "AnalisiScaricaCSV", class: "comando", testo: testi.scaricacsv });
+    const scariche = [...scarichesvg, scaricacsv];
     const copia = elemento("button", { id: "AnalisiCopia", class: "comando", type: "button", testo: testi.copia });
     const collegamento = elemento("button", {
         id: "AnalisiCopiaCollegamento",
@@ -92,7 +100,7 @@ function costruisci() {
         stato,
         nota,
         contenuto,
-        elemento("div", { class: "comandi" }, [copia, collegamento, scarica, chiudi]),
+        elemento("div", { class: "comandi" }, [copia, collegamento, scaricacsv, chiudi]),
     ]);
     document.body.append(finestra);
 
@@ -104,11 +112,46 @@ function costruisci() {
         tabella,
         intestazione,
         contenuto,
-        grafico,
+        grafici,
         copia,
         collegamento,
-        scarica,
+        scariche,
     };
+    // A plot drawn narrower than its own width for a narrow box is saved at
+    // its own, as the command line writes it.
+    // The sweep written by the module on the click, before the download
+    // takes the link; nothing downloaded if it cannot.
+    const csv = catalogo.viste.length;
+    scaricacsv.addEventListener("click", (evento) => {
+        if (scaricacsv.hasAttribute("aria-disabled")) {
+            return;
+        }
+        if (indirizzi[csv] === "#") {
+            let esito = null;
+            try {
+                esito = collegato?.(null, null);
+            } catch {
+                // A trap: nothing to save.
+            }
+            if (!esito) {
+                evento.preventDefault();
+                return;
+            }
+            scaricacsv.href = indirizzo(csv, esito.csv, "text/csv");
+        }
+    });
+    scarichesvg.forEach((scarica, k) => scarica.addEventListener("click", () => {
+        if (larghezzadisegno < catalogo.viste[k].larghezza && !scarica.hasAttribute("aria-disabled")) {
+            try {
+                propri ??= collegato?.(null, 0)?.svg ?? null;
+            } catch {
+                // A trap: the plot on show is saved as it is.
+            }
+            if (propri) {
+                scarica.href = indirizzo(k, propri[k], "image/svg+xml");
+            }
+        }
+    }));
     for (const campo of pannello.campi.filter((c) => c)) {
         campo.addEventListener(campo.tagName === "SELECT" ? "change" : "input", () => {
             annuncia();
@@ -130,9 +173,17 @@ function costruisci() {
     }).observe(contenuto);
 }
 
-// The module's call: { tabella, svg, testo } or { messaggio }. With `testi`
-// the analysis of those texts; without, the last analysis' plot drawn again
-// (null if the module has none).
+// The texts of the module's answer: the status line, table and files (JSON),
+// the SWR plot, the text, the message, the note, the Smith chart, the
+// insertion loss plot, the sweep (web/esportaanalisi.cpp); the plots' in the
+// order of the views.
+const numerotesti = 8;
+const testiviste = [1, 5, 6];
+
+// The module's call: { stato, tabella, file, svg: [...], testo } or
+// { messaggio, nota }. With `testi` the analysis of those texts; without, the
+// last analysis' plots drawn again ({ svg: [...] }), or with `larghezza` null
+// its sweep ({ csv }); null if the module has no analysis.
 async function caricamodulo() {
     // A module that failed may have been mended on the server since: asked
     // again past a copy the browser kept.
@@ -149,19 +200,22 @@ async function caricamodulo() {
                 throw new RangeError(`${nome}: testi più lunghi di quanto un campo contenga`);
             }
         } else {
-            uscita = e.grafico(larghezza) >>> 0;
+            uscita = (larghezza === null ? e.spazzata() : e.grafico(larghezza)) >>> 0;
             if (uscita === 0) {
                 return null;
             }
         }
-        // rifiuto, then the addresses and lengths of the status line and the
-        // table (JSON), the plot, the text, the message and the note.
-        const parole = new Uint32Array(e.memory.buffer, uscita, 11);
-        const testo = (k) => leggitesto(e.memory, parole[1 + k], parole[6 + k], decodifica);
+        // rifiuto, then the addresses and the lengths of the texts.
+        const parole = new Uint32Array(e.memory.buffer, uscita, 1 + 2 * numerotesti);
+        const testo = (k) => leggitesto(e.memory, parole[1 + k], parole[1 + numerotesti + k], decodifica);
         if (parole[0] !== 0) {
             return { messaggio: testo(3), nota: testo(4) };
         }
-        return ingressi ? {...JSON.parse(testo(0)), svg: testo(1), testo: testo(2) } : { svg: testo(1) };
+        if (larghezza === null) {
+            return { csv: testo(7) };
+        }
+        const svg = testiviste.map(testo);
+        return ingressi ? {...JSON.parse(testo(0)), svg, testo: testo(2) } : { svg };
     });
 }
 
@@ -170,11 +224,13 @@ async function chiamata() {
         modulo ??= caricamodulo();
         const chiama = await modulo;
         fallito = false;
+        collegato = chiama;
         return chiama;
     } catch {
         // Fetched later than the page, the module may miss a network that
         // was there at load: the next opening or change asks again.
         modulo = null;
+        collegato = null;
         fallito = true;
         return null;
     }
@@ -207,16 +263,32 @@ export function formaaperta() {
     return pannello?.finestra.open ? formascelta : null;
 }
 
-// Copia, the link and the download wait for an analysis that is current.
+// Copia, the link and the downloads wait for an analysis that is current.
 function comandi(attivi) {
     pannello.copia.disabled = !attivi;
     pannello.collegamento.disabled = !attivi;
-    if (attivi) {
-        pannello.scarica.href = indirizzosvg;
-        pannello.scarica.removeAttribute("aria-disabled");
-    } else {
-        pannello.scarica.removeAttribute("href");
-        pannello.scarica.setAttribute("aria-disabled", "true");
+    pannello.scariche.forEach((scarica, k) => {
+        if (attivi && indirizzi[k]) {
+            scarica.href = indirizzi[k];
+            scarica.removeAttribute("aria-disabled");
+        } else {
+            scarica.removeAttribute("href");
+            scarica.setAttribute("aria-disabled", "true");
+        }
+    });
+}
+
+// The k-th download's object URL for a text, the one before let go of; "#"
+// until the text is written.
+function indirizzo(k, testo, tipo) {
+    lascia(k);
+    indirizzi[k] = URL.createObjectURL(new Blob([testo], { type: tipo }));
+    return indirizzi[k];
+}
+
+function lascia(k) {
+    if (indirizzi[k] && indirizzi[k] !== "#") {
+        URL.revokeObjectURL(indirizzi[k]);
     }
 }
 
@@ -235,24 +307,20 @@ function svuota(testo) {
     pannello.stato.textContent = testo;
     superata(false);
     togli();
-    pannello.grafico.replaceChildren();
+    pannello.grafici.forEach((g) => g.replaceChildren());
     testocopia = "";
     comandi(false);
 }
 
-function mostragrafico(svg) {
-    const documento = new DOMParser().parseFromString(svg, "image/svg+xml");
-    const disegno = document.importNode(documento.documentElement, true);
-    disegno.setAttribute("role", "img");
-    disegno.setAttribute("aria-label", testi.grafico);
-    if (!disegno.hasAttribute("viewBox")) {
-        disegno.setAttribute("viewBox", `0 0 ${disegno.getAttribute("width")} ${disegno.getAttribute("height")}`);
-    }
-    pannello.grafico.replaceChildren(disegno);
-    if (indirizzosvg) {
-        URL.revokeObjectURL(indirizzosvg);
-    }
-    indirizzosvg = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
+// The plots as the module drew them, each named for a screen reader.
+function mostragrafici(svg) {
+    svg.forEach((testo, k) => {
+        const documento = new DOMParser().parseFromString(testo, "image/svg+xml");
+        const disegno = document.importNode(documento.documentElement, true);
+        disegno.setAttribute("role", "img");
+        disegno.setAttribute("aria-label", catalogo.viste[k].nome);
+        pannello.grafici[k].replaceChildren(disegno);
+    });
 }
 
 function mostra(esito) {
@@ -272,7 +340,19 @@ function mostra(esito) {
         );
         pannello.tabella.append(elemento("tbody", {}, [titolo, ...righe]));
     }
-    mostragrafico(esito.svg);
+    mostragrafici(esito.svg);
+    // Each download under the name that says its design; a plot drawn at
+    // its own width is saved as it is, a narrower one is drawn again when asked.
+    propri = catalogo.viste.every((v) => larghezzadisegno >= v.larghezza) ? esito.svg : null;
+    catalogo.viste.forEach((v, k) => {
+        pannello.scariche[k].download = esito.file[v.file];
+        indirizzo(k, esito.svg[k], "image/svg+xml");
+    });
+    const csv = catalogo.viste.length;
+    pannello.scariche[csv].download = esito.file[catalogo.spazzata];
+    // The sweep is written when it is asked for.
+    lascia(csv);
+    indirizzi[csv] = "#";
     testocopia = esito.testo;
     comandi(true);
 }
@@ -328,8 +408,7 @@ async function ridisegna() {
     }
     if (esito) {
         larghezzadisegno = larghezza;
-        mostragrafico(esito.svg);
-        comandi(!pannello.contenuto.classList.contains("superata"));
+        mostragrafici(esito.svg);
     }
 }
 

@@ -2,17 +2,22 @@
 // lunghezze points to (the three field texts, each option's text in the
 // catalogue's order, the decimal separator), writes the texts one after the
 // other into the space it asked for, then calls analizza with the width it
-// has for the plot, and reads from the memory it points to, in one call, the
-// status line and the table (as JSON: {"stato", "tabella"}), the plot (SVG),
-// the text for the clipboard, or the refusal and, when an analysis was
-// accepted before, the note that says of which options it was. grafico draws the plot of that analysis again at another
-// width, for a box that changed size.
+// has for the plots, and reads from the memory it points to, in one call, the
+// status line, the table and the downloads' names (as JSON: {"stato",
+// "tabella", "file"}), the SWR plot (SVG), the text for the clipboard, or the
+// refusal and, when an analysis was accepted before, the note that says of
+// which options it was; then the Smith chart and the insertion loss plot
+// (SVG). grafico draws the plots of that analysis again at another width, for
+// a box that changed size, and spazzata writes its sweep (CSV) when the page
+// is asked to save it: written for every change, it would cost more than the
+// rest of the answer together.
 #include "analizza.h"
-#include "graficoanalisi.h"
+#include "csvspazzata.h"
 #include "interfaccia.h"
 #include "jsonpagina.h"
 #include "scrivisvg.h"
 #include "testoanalisi.h"
+#include "vistegrafici.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +29,20 @@
 
 namespace {
 
-enum Testo { testotabella, testosvg, testocopia, testomessaggio, testonota, numerotesti };
+enum Testo {
+    testotabella,
+    testosvg,
+    testocopia,
+    testomessaggio,
+    testonota,
+    testosmith,
+    testoperdita,
+    testocsv,
+    numerotesti
+};
+// Each plot's text, in the order of the views.
+constexpr std::array<Testo, 3> testiviste{testosvg, testosmith, testoperdita};
+static_assert(testiviste.size() == quorvin::vistegrafici.size());
 constexpr std::size_t numeroingressi = 3 + quorvin::numeroopzioni + 1;
 
 struct Uscita {
@@ -48,11 +66,14 @@ Stato& stato()
     return s;
 }
 
-// As wide as the page asks, never wider than the window's plot; 0 is the window's.
-double larghezzachiesta(std::uint32_t larghezza)
+// Every plot as wide as the page asks, never wider than its own; 0 is its own.
+void disegna(Stato& s, std::uint32_t larghezza)
 {
-    return larghezza == 0 ? quorvin::larghezzagrafico
-                          : std::min(static_cast<double>(larghezza), quorvin::larghezzagrafico);
+    for (std::size_t k = 0; k < testiviste.size(); ++k) {
+        const quorvin::DescrizioneVista& v = quorvin::vistegrafici[k];
+        s.testi[testiviste[k]]
+            = quorvin::scrivisvg(v.disegna(*s.analisi, quorvin::larghezzavista(v, static_cast<double>(larghezza))));
+    }
 }
 
 const Uscita* consegna(Stato& s)
@@ -99,7 +120,7 @@ __attribute__((export_name("analizza"))) const Uscita* analizza(std::uint32_t la
         s.analisi = std::move(esito.analisi);
         std::copy(opzioni.begin(), opzioni.end(), s.accettate.begin());
         s.testi[testotabella] = quorvin::jsonpagina(*s.analisi, separatore);
-        s.testi[testosvg] = quorvin::scrivisvg(quorvin::graficoanalisi(*s.analisi, larghezzachiesta(larghezza)));
+        disegna(s, larghezza);
         s.testi[testocopia] = quorvin::testoanalisi(*s.analisi, separatore);
     } else {
         s.testi[testomessaggio] = esito.messaggio;
@@ -113,14 +134,25 @@ __attribute__((export_name("analizza"))) const Uscita* analizza(std::uint32_t la
     return consegna(s);
 }
 
-// The last accepted analysis' plot at another width; null before any.
+// The last accepted analysis' plots at another width; null before any.
 __attribute__((export_name("grafico"))) const Uscita* grafico(std::uint32_t larghezza)
 {
     Stato& s = stato();
     if (!s.analisi) {
         return nullptr;
     }
-    s.testi[testosvg] = quorvin::scrivisvg(quorvin::graficoanalisi(*s.analisi, larghezzachiesta(larghezza)));
+    disegna(s, larghezza);
+    return consegna(s);
+}
+
+// The last accepted analysis' sweep as CSV; null before any.
+__attribute__((export_name("spazzata"))) const Uscita* spazzata()
+{
+    Stato& s = stato();
+    if (!s.analisi) {
+        return nullptr;
+    }
+    s.testi[testocsv] = quorvin::csvspazzata(*s.analisi);
     return consegna(s);
 }
 

@@ -35,6 +35,12 @@ Adattamento adattamentoa(const Rete& r, double Rs, double f)
     return adattamento(Re, Im, Rs, errore);
 }
 
+// Γ of a match, 0 where its |Γ| is noise.
+Riflessione complessa(const Adattamento& a, double Rs)
+{
+    return a.gamma == 0 ? Riflessione{0, 0} : riflessionecomplessa(a.Re, a.Im, Rs);
+}
+
 void tolleranza(AnalisiForma& a, const Rete& normale, double Rs, double f, double t)
 {
     constexpr std::array<int, 3> segni{0, -1, 1};
@@ -128,6 +134,8 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
         af.ideale = adattamentoa(ideale, Rs, f);
         af.normalizzato = adattamentoa(normale, Rs, f);
         af.piuvicini = adattamentoa(rete(forma, RL, a.L.normalizzato, a.C.normalizzato), Rs, f);
+        af.riflessioneideale = complessa(af.ideale, Rs);
+        af.riflessionenormalizzata = complessa(af.normalizzato, Rs);
         const MinimiROS& minimiideali = minimi[2 * k];
         const MinimiROS& miniminormali = minimi[2 * k + 1];
         af.minimoideale = minimiideali.minimo;

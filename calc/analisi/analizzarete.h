@@ -49,6 +49,10 @@ struct AnalisiForma {
     // With L and C each rounded to its nearest standard value (Analisi::L
     // and Analisi::C), the rounding that the chosen values improve on.
     Adattamento piuvicini;
+    // Γ itself at f, lossless, with the ideal and with the chosen values: 0
+    // where |Γ| is noise, as in the sweep.
+    Riflessione riflessioneideale;
+    Riflessione riflessionenormalizzata;
     // Around f or, when the SWR at f exceeds the limit, the nearest beside it.
     std::array<Banda, limitiROS.size()> bandaideale;
     std::array<Banda, limitiROS.size()> bandanormalizzata;

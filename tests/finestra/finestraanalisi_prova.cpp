@@ -1,4 +1,5 @@
 #include "analizza.h"
+#include "csvspazzata.h"
 #include "finestraanalisi.h"
 #include "graficoanalisi.h"
 #include "provafinestra.h"
@@ -6,6 +7,7 @@
 #include "testianalisiattesi.h"
 #include "testoanalisi.h"
 #include "vistagrafico.h"
+#include "vistegrafici.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,6 +31,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace quorvin::prova {
 
@@ -66,6 +70,8 @@ private slots:
     void copiaLAnalisi();
     void salvaIlGrafico_data();
     void salvaIlGrafico();
+    void salvaLaSpazzata();
+    void salvataggiNominanoIlProgetto();
     void salvataggioAnnullatoOFallito();
     void nienteTagliato();
     void entraNelloSchermo();
@@ -74,6 +80,8 @@ private slots:
     void testoLungoNonLaAllarga();
     void accantoAllaFinestraPrincipale();
     void vistePerPiuGrafici();
+    void opzioneRifiutataSpegneOgniVista_data();
+    void opzioneRifiutataSpegneOgniVista();
     void graficoLeggibile_data();
     void graficoLeggibile();
     void siChiudeConLaFinestraPrincipale();
@@ -84,7 +92,7 @@ private:
     // it is active in turn.
     FinestraAnalisi* apri();
     QTableWidget* tabella() const;
-    VistaGrafico* grafico() const;
+    VistaGrafico* grafico(const QString& nome = QStringLiteral("Grafico")) const;
     QString stato() const;
     // The free area of the screen the analysis is on.
     QRect area() const;
@@ -151,9 +159,9 @@ QTableWidget* FinestraAnalisiInUso::tabella() const
     return analisi()->findChild<QTableWidget*>(QStringLiteral("Tabella"));
 }
 
-VistaGrafico* FinestraAnalisiInUso::grafico() const
+VistaGrafico* FinestraAnalisiInUso::grafico(const QString& nome) const
 {
-    return analisi()->findChild<VistaGrafico*>(QStringLiteral("Grafico"));
+    return analisi()->findChild<VistaGrafico*>(nome);
 }
 
 QString FinestraAnalisiInUso::stato() const
@@ -291,7 +299,7 @@ void FinestraAnalisiInUso::primaDiCalcolaNonCeNulla()
     QVERIFY(apri());
     QCOMPARE(stato(), nessunarete);
     QCOMPARE(tabella()->rowCount(), 0);
-    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG"}) {
+    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG", "SalvaCSV"}) {
         QVERIFY2(!analisi()->findChild<QPushButton*>(QLatin1String(nome))->isEnabled(), nome);
     }
     QVERIFY(analizzati.isEmpty());
@@ -399,10 +407,10 @@ void FinestraAnalisiInUso::opzioneRifiutataNonPassaPerAttuale()
     QCOMPARE(riga(QStringLiteral("L , L1 [µH]")), L);
     QVERIFY(!tabella()->isEnabled());
     QVERIFY(!grafico()->isEnabled());
-    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG"}) {
+    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG", "SalvaCSV"}) {
         QVERIFY2(!aperta->findChild<QPushButton*>(QLatin1String(nome))->isEnabled(), nome);
     }
-    for (const Qt::Key lettera : {Qt::Key_C, Qt::Key_V, Qt::Key_N}) {
+    for (const Qt::Key lettera : {Qt::Key_C, Qt::Key_V, Qt::Key_N, Qt::Key_Z}) {
         QTest::keyClick(aperta, lettera, Qt::AltModifier);
     }
     QTest::qWait(50);
@@ -485,10 +493,10 @@ void FinestraAnalisiInUso::ordineDelTab()
     // has no room beside the plots, the tabs and the table on show.
     const QString linguette = aperta->findChild<QTabWidget*>(QStringLiteral("Viste"))->tabBar()->objectName();
     const QStringList ordine = tabella()->isVisible() && grafico()->isVisible()
-        ? QStringList{"Serie", "Tolleranza", "Potenza", "Tabella", linguette, "Grafico", "Copia", "SalvaSVG",
-            "SalvaPNG", "Chiudi"}
-        : QStringList{
-            "Serie", "Tolleranza", "Potenza", linguette, "Tabella", "Copia", "SalvaSVG", "SalvaPNG", "Chiudi"};
+        ? QStringList{"Serie", "Tolleranza", "Potenza", "QL", "QC", "Tabella", linguette, "Grafico", "Copia",
+            "SalvaSVG", "SalvaPNG", "SalvaCSV", "Chiudi"}
+        : QStringList{"Serie", "Tolleranza", "Potenza", "QL", "QC", linguette, "Tabella", "Copia", "SalvaSVG",
+            "SalvaPNG", "SalvaCSV", "Chiudi"};
     aperta->findChild<QWidget*>(ordine.first())->setFocus();
     QStringList percorso;
     for (qsizetype k = 0; k <= ordine.size(); ++k) {
@@ -509,6 +517,8 @@ void FinestraAnalisiInUso::mnemonici_data()
     QTest::newRow("Alt+S serie") << 'S' << "Serie";
     QTest::newRow("Alt+T tolleranza") << 'T' << "Tolleranza";
     QTest::newRow("Alt+P potenza") << 'P' << "Potenza";
+    QTest::newRow("Alt+L QL") << 'L' << "QL";
+    QTest::newRow("Alt+Q QC") << 'Q' << "QC";
 }
 
 void FinestraAnalisiInUso::mnemonici()
@@ -582,17 +592,28 @@ void FinestraAnalisiInUso::nomiPerLoScreenReader_data()
                                 << "Tolleranza ±";
     QTest::newRow("Potenza") << QAccessible::EditableText << "Potenza sul carico [W]"
                              << "Potenza sul carico";
+    QTest::newRow("QL") << QAccessible::EditableText << "Fattore di merito a vuoto degli induttori"
+                        << "QL induttori";
+    QTest::newRow("QC") << QAccessible::EditableText << "Fattore di merito a vuoto dei condensatori"
+                        << "QC condensatori";
     QTest::newRow("Stato") << QAccessible::StaticText << "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω."
                            << "";
     QTest::newRow("Tabella") << QAccessible::Table << "Analisi delle due forme"
                              << "";
     QTest::newRow("Grafico") << QAccessible::Graphic << "Grafico del ROS in funzione della frequenza"
                              << "";
+    QTest::newRow("Smith") << QAccessible::Graphic << "Carta di Smith del coefficiente di riflessione"
+                           << "";
+    QTest::newRow("Perdita") << QAccessible::Graphic
+                             << "Grafico della perdita di inserzione in funzione della frequenza"
+                             << "";
     QTest::newRow("Copia") << QAccessible::Button << "Copia l'analisi negli appunti"
                            << "";
     QTest::newRow("SalvaSVG") << QAccessible::Button << "Salva il grafico come SVG"
                               << "";
     QTest::newRow("SalvaPNG") << QAccessible::Button << "Salva il grafico come PNG"
+                              << "";
+    QTest::newRow("SalvaCSV") << QAccessible::Button << "Salva la spazzata come CSV"
                               << "";
     QTest::newRow("Chiudi") << QAccessible::Button << "Chiudi l'analisi"
                             << "";
@@ -629,7 +650,10 @@ void FinestraAnalisiInUso::nomiPerLoScreenReader()
         QCOMPARE(t->columnDescription(2), QStringLiteral("Passa-alto L1-C1-L1"));
     }
     if (ruolo == QAccessible::Graphic) {
-        QVERIFY(iface->text(QAccessible::Description).contains(QStringLiteral("ROS")));
+        // Its description is the plot's own title, which names the design.
+        const QString descrizione = iface->text(QAccessible::Description);
+        QVERIFY2(descrizione.contains(QStringLiteral("f = 1 MHz, RL = 100 Ω, Rs = 50 Ω, serie E12, QL 100, QC 1000")),
+            qPrintable(descrizione));
     }
 }
 
@@ -659,20 +683,28 @@ void FinestraAnalisiInUso::copiaLAnalisi()
 void FinestraAnalisiInUso::salvaIlGrafico_data()
 {
     QTest::addColumn<QString>("pulsante");
+    QTest::addColumn<int>("vista");
     QTest::addColumn<QString>("nome");
-    QTest::newRow("SVG") << "SalvaSVG"
-                         << "analisi.svg";
-    QTest::newRow("PNG") << "SalvaPNG"
-                         << "analisi.png";
+    const QString progetto = QStringLiteral("-f1MHz-RL100ohm-Rs50ohm-E12-QL100-QC1000.");
+    for (const auto& [vista, radice] : std::vector<std::pair<int, QString>>{
+             {0, QStringLiteral("ros")}, {1, QStringLiteral("smith")}, {2, QStringLiteral("perdita")}}) {
+        QTest::addRow("SVG %s", qPrintable(radice)) << "SalvaSVG" << vista << radice + progetto + "svg";
+        QTest::addRow("PNG %s", qPrintable(radice)) << "SalvaPNG" << vista << radice + progetto + "png";
+    }
 }
 
+// The plot of the tab on show, as the command line writes it, under a name
+// that says which plot of which design.
 void FinestraAnalisiInUso::salvaIlGrafico()
 {
     QFETCH(QString, pulsante);
+    QFETCH(int, vista);
     QFETCH(QString, nome);
     FinestraAnalisi* aperta = apri();
     QVERIFY(aperta);
     clicca(QStringLiteral("Command1"));
+    const DescrizioneVista& v = vistegrafici[static_cast<std::size_t>(vista)];
+    aperta->findChild<QTabWidget*>(QStringLiteral("Viste"))->setCurrentWidget(grafico(qtesto(v.oggetto)));
     QTemporaryDir cartella;
     QVERIFY(cartella.isValid());
     const QString percorso = cartella.filePath(QStringLiteral("grafico"));
@@ -689,7 +721,7 @@ void FinestraAnalisiInUso::salvaIlGrafico()
 
     const EsitoAnalisi atteso = analizza("1", "100", "50", {"E12", "5", "100", "401"});
     QVERIFY(atteso.analisi);
-    const Grafico g = graficoanalisi(*atteso.analisi);
+    const Grafico g = v.disegna(*atteso.analisi, v.larghezza);
     QFile file(percorso);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray byte = file.readAll();
@@ -714,6 +746,57 @@ void FinestraAnalisiInUso::salvaIlGrafico()
     }
 }
 
+// The sweep as CSV, byte for byte what --csv writes, whichever tab is on show.
+void FinestraAnalisiInUso::salvaLaSpazzata()
+{
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    scrivicampi({QStringLiteral("14.2"), QStringLiteral("50"), QStringLiteral("300")});
+    clicca(QStringLiteral("Command1"));
+    aperta->findChild<QLineEdit*>(QStringLiteral("QC"))->setText(QStringLiteral("2500"));
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("spazzata.csv"));
+    QStringList chiesto;
+    aperta->impostachiedifile([&](const QString& titolo, const QString& proposto, const QString& filtro) {
+        chiesto << titolo << proposto << filtro;
+        return percorso;
+    });
+    QTest::keyClick(aperta, Qt::Key_Z, Qt::AltModifier);
+    QTRY_COMPARE(chiesto.value(1), QStringLiteral("spazzata-f14.2MHz-RL50ohm-Rs300ohm-E12-QL100-QC2500.csv"));
+    QCOMPARE(chiesto.value(0), QStringLiteral("Salva la spazzata come CSV"));
+    QVERIFY2(chiesto.value(2).contains(QStringLiteral("*.csv")), qPrintable(chiesto.value(2)));
+    const EsitoAnalisi atteso = analizza("14.2", "50", "300", {"E12", "5", "100", "401", "100", "2500"});
+    QVERIFY(atteso.analisi);
+    QFile file(percorso);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), csvspazzata(*atteso.analisi));
+    QVERIFY(analizzati.isEmpty());
+}
+
+// Every save proposes the name of the design on show, with the options
+// that change what it holds.
+void FinestraAnalisiInUso::salvataggiNominanoIlProgetto()
+{
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    scrivicampi({QStringLiteral("1.2345678901234567"), QStringLiteral("1e-3"), QStringLiteral("600")});
+    clicca(QStringLiteral("Command1"));
+    aperta->findChild<QComboBox*>(QStringLiteral("Serie"))->setCurrentIndex(2);
+    aperta->findChild<QLineEdit*>(QStringLiteral("QL"))->setText(QStringLiteral("2.5e2"));
+    QStringList proposti;
+    aperta->impostachiedifile([&](const QString&, const QString& proposto, const QString&) {
+        proposti << proposto;
+        return QString();
+    });
+    for (const char* nome : {"SalvaSVG", "SalvaPNG", "SalvaCSV"}) {
+        QTest::mouseClick(aperta->findChild<QPushButton*>(QLatin1String(nome)), Qt::LeftButton);
+    }
+    const QString progetto = QStringLiteral("-f1.2345678901234567MHz-RL0.001ohm-Rs600ohm-E24-QL250-QC1000.");
+    QCOMPARE(proposti,
+        QStringList({QStringLiteral("ros") + progetto + "svg", QStringLiteral("ros") + progetto + "png",
+            QStringLiteral("spazzata") + progetto + "csv"}));
+}
+
 void FinestraAnalisiInUso::salvataggioAnnullatoOFallito()
 {
     FinestraAnalisi* aperta = apri();
@@ -722,7 +805,7 @@ void FinestraAnalisiInUso::salvataggioAnnullatoOFallito()
     QTemporaryDir cartella;
     QString risposta;
     aperta->impostachiedifile([&risposta](const QString&, const QString&, const QString&) { return risposta; });
-    for (const char* nome : {"SalvaSVG", "SalvaPNG"}) {
+    for (const char* nome : {"SalvaSVG", "SalvaPNG", "SalvaCSV"}) {
         // Cancelled: nothing written, nothing said.
         risposta.clear();
         QTest::mouseClick(aperta->findChild<QPushButton*>(QLatin1String(nome)), Qt::LeftButton);
@@ -730,8 +813,10 @@ void FinestraAnalisiInUso::salvataggioAnnullatoOFallito()
         // A folder that does not exist: said in Italian, with the path.
         risposta = cartella.filePath(QStringLiteral("manca/grafico"));
         QTest::mouseClick(aperta->findChild<QPushButton*>(QLatin1String(nome)), Qt::LeftButton);
-        QCOMPARE(analizzati,
-            QStringList{QStringLiteral("Il grafico non è stato salvato: impossibile scrivere «%1».").arg(risposta)});
+        const QString cosa = QLatin1String(nome) == QLatin1String("SalvaCSV")
+            ? QStringLiteral("La spazzata non è stata salvata")
+            : QStringLiteral("Il grafico non è stato salvato");
+        QCOMPARE(analizzati, QStringList{cosa + QStringLiteral(": impossibile scrivere «%1».").arg(risposta)});
         analizzati.clear();
         QVERIFY(!QFile::exists(risposta));
     }
@@ -927,8 +1012,9 @@ void FinestraAnalisiInUso::vistePerPiuGrafici()
     clicca(QStringLiteral("Command1"));
     FinestraAnalisi* aperta = apri();
     QVERIFY(aperta);
-    // The plots in tabs of their own, for now the SWR; reached by Alt and
-    // the underlined letter.
+    // The plots in tabs of their own, the SWR, the Smith chart and the
+    // insertion loss, in this order; each reached by Alt and the underlined
+    // letter.
     auto* viste = aperta->findChild<QTabWidget*>(QStringLiteral("Viste"));
     QVERIFY(viste);
     VistaGrafico* g = grafico();
@@ -936,7 +1022,20 @@ void FinestraAnalisiInUso::vistePerPiuGrafici()
     const int ros = viste->indexOf(g);
     QVERIFY(ros >= 0);
     QCOMPARE(viste->tabText(ros), QStringLiteral("&ROS"));
+    QCOMPARE(viste->tabText(ros + 1), QStringLiteral("S&mith"));
+    QCOMPARE(viste->tabText(ros + 2), QStringLiteral("Per&dita"));
+    QCOMPARE(viste->widget(ros + 1), grafico(QStringLiteral("Smith")));
+    QCOMPARE(viste->widget(ros + 2), grafico(QStringLiteral("Perdita")));
+    QCOMPARE(viste->count(), ros + 3);
     QCOMPARE(QAccessible::queryAccessibleInterface(g)->role(), QAccessible::Graphic);
+    for (const auto& [lettera, nome] : std::vector<std::pair<Qt::Key, QString>>{
+             {Qt::Key_M, QStringLiteral("Smith")}, {Qt::Key_D, QStringLiteral("Perdita")}}) {
+        aperta->findChild<QWidget*>(QStringLiteral("Serie"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), lettera, Qt::AltModifier);
+        QCOMPARE(viste->currentWidget(), grafico(nome));
+        QVERIFY(grafico(nome)->isVisible());
+        QVERIFY(grafico(nome)->grafico().larghezza >= 280);
+    }
     // A screen reader finds the tabs by name, each by its caption.
     QCOMPARE(
         QAccessible::queryAccessibleInterface(viste)->text(QAccessible::Name), QStringLiteral("Viste dell'analisi"));
@@ -975,17 +1074,72 @@ void FinestraAnalisiInUso::vistePerPiuGrafici()
     }
 }
 
+void FinestraAnalisiInUso::opzioneRifiutataSpegneOgniVista_data()
+{
+    QTest::addColumn<QString>("opzione");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("QL 0") << "QL"
+                          << "0" << qtesto(attesoQL);
+    QTest::newRow("QC 2e6") << "QC"
+                            << "2e6" << qtesto(attesoQC);
+}
+
+// A refused Q leaves the last analysis greyed in every view, its note
+// naming the Q's accepted, and the saves wait; a screen reader hears the
+// refusal with the field.
+void FinestraAnalisiInUso::opzioneRifiutataSpegneOgniVista()
+{
+    QFETCH(QString, opzione);
+    QFETCH(QString, testo);
+    QFETCH(QString, messaggio);
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    auto* campo = aperta->findChild<QLineEdit*>(opzione);
+    QVERIFY(campo);
+    auto* nota = aperta->findChild<QLabel*>(QStringLiteral("Nota"));
+    const QStringList perdita = riga(QStringLiteral("Perdita di inserzione [dB]"));
+    QVERIFY(!perdita.isEmpty());
+    campo->setText(testo);
+    QCOMPARE(stato(), messaggio);
+    QCOMPARE(campo->accessibleDescription(), messaggio);
+    QVERIFY(nota->isVisible());
+    QVERIFY2(nota->text().contains(QStringLiteral("QL 100, QC 1000")), qPrintable(nota->text()));
+    QCOMPARE(riga(QStringLiteral("Perdita di inserzione [dB]")), perdita);
+    for (const DescrizioneVista& v : vistegrafici) {
+        QVERIFY2(!grafico(qtesto(v.oggetto))->isEnabled(), v.file.data());
+    }
+    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG", "SalvaCSV"}) {
+        QVERIFY2(!aperta->findChild<QPushButton*>(QLatin1String(nome))->isEnabled(), nome);
+    }
+    // Another Q takes effect, and the losses change with it.
+    campo->setText(QStringLiteral("10"));
+    QVERIFY(!nota->isVisible());
+    QCOMPARE(campo->accessibleDescription(), QString());
+    QVERIFY(riga(QStringLiteral("Perdita di inserzione [dB]")) != perdita);
+    for (const DescrizioneVista& v : vistegrafici) {
+        QVERIFY2(grafico(qtesto(v.oggetto))->isEnabled(), v.file.data());
+    }
+}
+
 void FinestraAnalisiInUso::graficoLeggibile_data()
 {
     QTest::addColumn<QSize>("dimensione");
-    QTest::newRow("come si apre") << QSize();
-    QTest::newRow("800 × 450") << QSize(800, 450);
-    QTest::newRow("la più piccola") << QSize(1, 1);
+    QTest::addColumn<QString>("vista");
+    for (const DescrizioneVista& v : vistegrafici) {
+        const QString nome = qtesto(v.oggetto);
+        QTest::addRow("%s come si apre", qPrintable(nome)) << QSize() << nome;
+        QTest::addRow("%s 800 × 450", qPrintable(nome)) << QSize(800, 450) << nome;
+        QTest::addRow("%s la più piccola", qPrintable(nome)) << QSize(1, 1) << nome;
+    }
 }
 
 void FinestraAnalisiInUso::graficoLeggibile()
 {
     QFETCH(QSize, dimensione);
+    QFETCH(QString, vista);
     QVERIFY(attiva());
     clicca(QStringLiteral("Command1"));
     FinestraAnalisi* aperta = apri();
@@ -995,7 +1149,7 @@ void FinestraAnalisiInUso::graficoLeggibile()
         aperta->resize(dimensione.expandedTo(aperta->minimumSize()));
     }
     auto* viste = aperta->findChild<QTabWidget*>(QStringLiteral("Viste"));
-    VistaGrafico* g = grafico();
+    VistaGrafico* g = grafico(vista);
     viste->setCurrentWidget(g);
     QTRY_VERIFY(g->isVisible());
     QCoreApplication::processEvents();
@@ -1010,8 +1164,11 @@ void FinestraAnalisiInUso::graficoLeggibile()
     const QSize dipinto(qCeil(disegno.larghezza * g->scala()), qCeil(disegno.altezza * g->scala()));
     QVERIFY(g->horizontalScrollBar()->maximum() + g->viewport()->width() >= dipinto.width());
     QVERIFY(g->verticalScrollBar()->maximum() + g->viewport()->height() >= dipinto.height());
-    // Drawn for the room it has, up to its own width (640 px).
-    QVERIFY2(disegno.larghezza >= std::min(g->viewport()->width(), 640),
+    // Drawn for the room it has, up to its own width.
+    const double propria = std::find_if(vistegrafici.begin(), vistegrafici.end(), [&](const DescrizioneVista& v) {
+        return qtesto(v.oggetto) == vista;
+    })->larghezza;
+    QVERIFY2(disegno.larghezza >= std::min(g->viewport()->width(), static_cast<int>(propria)),
         qPrintable(
             QString::number(disegno.larghezza) + QStringLiteral(" in ") + QString::number(g->viewport()->width())));
     // Its size still the one it was given: nothing grew it back.

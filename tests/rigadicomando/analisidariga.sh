@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The analysis from a shell, with no display at all: the text, --json and
-# --svg, the refusals on standard error with status 1, a malformed command
+# The analysis from a shell, with no display at all: the text, --json, the
+# three plots (--svg, --smith, --perdita) and --csv, alone and for many
+# designs, the refusals on standard error with status 1, a malformed command
 # line with status 2 and the usage, and the help and manual page that
 # document it.
 #
@@ -48,7 +49,7 @@ assert a["forme"]["passabasso"]["bande"][1]["ideale"]["inferiore"] is None
 PY
 
 # The same bytes whatever the locale says of numbers.
-for formato in testo --json --svg; do
+for formato in testo --json --svg --smith --perdita --csv; do
     scelta=()
     [ "$formato" = testo ] || scelta=("$formato")
     for locale in C it_IT; do
@@ -58,10 +59,35 @@ for formato in testo --json --svg; do
     cmp -s "$provvisoria/C" "$provvisoria/it_IT" || fallisci "locale: the Italian locale changed the $formato of --analisi"
 done
 
-esegui --analisi 1 100 50 --svg
-statoatteso svg 0
-python3 -c 'import sys, xml.dom.minidom as m; d = m.parse(sys.argv[1]); assert d.documentElement.tagName == "svg"' \
-    "$provvisoria/out" || fallisci "svg: not an SVG document"
+# Each plot an SVG document whose title names the whole design.
+for grafico in --svg --smith --perdita; do
+    esegui --analisi 14.2 50 300 --serie E24 --QL 250 "$grafico"
+    statoatteso "$grafico" 0
+    python3 - "$provvisoria/out" <<'PY' || fallisci "$grafico: not an SVG document named for its design"
+import sys, xml.dom.minidom as m
+d = m.parse(sys.argv[1])
+assert d.documentElement.tagName == "svg"
+titolo = d.getElementsByTagName("title")[0].firstChild.data
+assert titolo.endswith("f = 14.2 MHz, RL = 50 Ω, Rs = 300 Ω, serie E24, QL 250, QC 1000"), titolo
+PY
+done
+cmp -s <("$quorvin" --analisi 1 100 50 --smith) <("$quorvin" --analisi 1 100 50 --svg) \
+    && fallisci "--smith writes the SWR plot"
+
+# The sweep as CSV: a header and a record a frequency, each ended by CRLF;
+# many designs, a header and a record a line, status 1 for a refused one.
+esegui --analisi 1 100 50 --punti 11 --csv
+statoatteso csv 0
+[ "$(wc -l <"$provvisoria/out")" -eq 12 ] || fallisci "csv: not 12 lines"
+[ "$(head -c 6 "$provvisoria/out")" = "f_MHz," ] || fallisci "csv: header $(head -n1 "$provvisoria/out")"
+[ "$(grep -c $'\r$' "$provvisoria/out")" -eq 12 ] || fallisci "csv: a line without CRLF"
+printf '1 100 50\n1 100\n' | env -i PATH="$PATH" HOME="$provvisoria" "$quorvin" --analisi - --csv \
+    >"$provvisoria/out" 2>"$provvisoria/err"
+stato=$?
+statoatteso 'designs as csv' 1
+[ "$(wc -l <"$provvisoria/out")" -eq 3 ] || fallisci "designs as csv: not 3 lines"
+[ "$(sed -n 3p "$provvisoria/out")" = $'2,,,,,,,,,,,,,,,,,,,,,,,,,,Ogni riga vuole tre valori separati da spazi: F RL RS.\r' ] \
+    || fallisci "designs as csv: the refused line is $(sed -n 3p "$provvisoria/out")"
 
 # Refusals: status 1, the message alone on stderr, nothing on stdout.
 rifiutati=(
@@ -86,8 +112,16 @@ statoatteso 'series E7' 1
 sbagliate=(
     '--analisi 1 100|quorvin: --analisi vuole tre valori: F RL RS, oppure - per leggerli dallo standard input'
     '--analisi 1 100 50 --json --svg|quorvin: --json e --svg si escludono: se ne sceglie uno'
+    '--analisi 1 100 50 --svg --smith|quorvin: --svg e --smith si escludono: se ne sceglie uno'
+    '--analisi 1 100 50 --perdita --svg|quorvin: --perdita e --svg si escludono: se ne sceglie uno'
+    '--analisi 1 100 50 --csv --json|quorvin: --csv e --json si escludono: se ne sceglie uno'
+    '--analisi 1 100 50 --smith --csv|quorvin: --smith e --csv si escludono: se ne sceglie uno'
     '--analisi 1 100 50 --json --json|quorvin: opzione ripetuta: --json'
+    '--analisi 1 100 50 --csv --csv|quorvin: opzione ripetuta: --csv'
     '--analisi - --svg|quorvin: --svg non vale con --analisi -: un grafico per ogni riga non ha senso in un solo flusso'
+    '--analisi - --smith|quorvin: --smith non vale con --analisi -: un grafico per ogni riga non ha senso in un solo flusso'
+    '--analisi - --perdita|quorvin: --perdita non vale con --analisi -: un grafico per ogni riga non ha senso in un solo flusso'
+    '--analisi - --json --csv|quorvin: --json e --csv si escludono: se ne sceglie uno'
     '--analisi 1 100 50 --serie|quorvin: manca il valore dell'\''opzione --serie'
     '--analisi 1 100 50 --punti 3 --punti 4|quorvin: opzione ripetuta: --punti'
     '--analisi 1 100 50 -platform offscreen|quorvin: opzione non riconosciuta con --analisi: -platform'
@@ -103,7 +137,8 @@ done
 
 # An answer that cannot be written (a full disk, a closed standard output)
 # is a failure with one line on stderr, not a success with nothing written.
-for richiesta in '--analisi 1 100 50' '--analisi 1 100 50 --json' '--analisi 1 100 50 --svg' --help --version; do
+for richiesta in '--analisi 1 100 50' '--analisi 1 100 50 --json' '--analisi 1 100 50 --svg' \
+    '--analisi 1 100 50 --smith' '--analisi 1 100 50 --perdita' '--analisi 1 100 50 --csv' --help --version; do
     read -ra argomenti <<<"$richiesta"
     for dove in pieno chiuso; do
         if [ "$dove" = pieno ]; then
@@ -120,11 +155,13 @@ for richiesta in '--analisi 1 100 50' '--analisi 1 100 50 --json' '--analisi 1 1
 done
 
 esegui --help
-for opzione in '--analisi F RL RS' '--serie S' '--tolleranza T' '--potenza P' '--punti N' '--json' '--svg'; do
+for opzione in '--analisi F RL RS' '--serie S' '--tolleranza T' '--potenza P' '--punti N' '--QL Q' '--QC Q' '--json' \
+    '--svg' '--smith' '--perdita' '--csv'; do
     grep -qF -- "$opzione" "$provvisoria/out" || fallisci "--help does not list $opzione"
 done
 testo=$(MANWIDTH=80 man -E UTF-8 -l "$paginaman" 2>/dev/null | col -b)
-for parola in '--analisi' '--serie' '--tolleranza' '--potenza' '--punti' '--json' '--svg' 'fino alla continua'; do
+for parola in '--analisi' '--serie' '--tolleranza' '--potenza' '--punti' '--QL' '--QC' '--json' '--svg' '--smith' \
+    '--perdita' '--csv' 'RFC 4180' 'PB_ROS_ideale' 'PB_banda1.5_superiore_MHz' 'fino alla continua'; do
     grep -qF -- "$parola" <<<"$testo" || fallisci "the manual page does not mention \"$parola\""
 done
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -34,14 +36,14 @@ struct Esito {
 
 const quorvin::TestiOpzioni normali{"E12", "5", "100", "2"};
 
-Esito analizza(std::string_view righe, const quorvin::TestiOpzioni& opzioni = normali)
+Esito analizza(std::string_view righe, const quorvin::TestiOpzioni& opzioni = normali, bool csv = false)
 {
     File ingresso = temporaneo();
     File uscita = temporaneo();
     File errori = temporaneo();
     std::fwrite(righe.data(), 1, righe.size(), ingresso.get());
     std::rewind(ingresso.get());
-    const int stato = quorvin::analizzaingresso(opzioni, ingresso.get(), uscita.get(), errori.get());
+    const int stato = quorvin::analizzaingresso(opzioni, csv, ingresso.get(), uscita.get(), errori.get());
     return {stato, contenuto(uscita.get()), contenuto(errori.get())};
 }
 
@@ -134,6 +136,44 @@ TEST(AnalizzaIngresso, UnUscitaPienaFinisceConUnaRigaEStatoUno)
     std::rewind(ingresso.get());
     File piena{std::fopen("/dev/full", "w"), &std::fclose};
     ASSERT_TRUE(piena);
-    EXPECT_EQ(quorvin::analizzaingresso(normali, ingresso.get(), piena.get(), errori.get()), 1);
-    EXPECT_EQ(contenuto(errori.get()), "quorvin: impossibile scrivere sullo standard output\n");
+    for (const bool csv : {false, true}) {
+        std::rewind(ingresso.get());
+        EXPECT_EQ(quorvin::analizzaingresso(normali, csv, ingresso.get(), piena.get(), errori.get()), 1);
+        EXPECT_EQ(contenuto(errori.get()), "quorvin: impossibile scrivere sullo standard output\n");
+        std::rewind(errori.get());
+    }
+}
+
+// The same lines as CSV: the header, then one record a line with its number
+// first; a refused line's message last, quoted where it holds a comma, every
+// field between them empty; skipped lines have none.
+TEST(AnalizzaIngresso, ComeCsvUnaRigaAProgetto)
+{
+    const Esito e = analizza("# f RL Rs\n1 100 50\n\n1 100\n1 100 50ohm\n14.2 50 300\n", normali, true);
+    EXPECT_EQ(e.stato, 1);
+    EXPECT_EQ(e.errori, "");
+    std::vector<std::string> righe;
+    for (std::size_t inizio = 0; inizio < e.uscita.size();) {
+        const std::size_t fine = e.uscita.find("\r\n", inizio);
+        ASSERT_NE(fine, std::string::npos);
+        righe.push_back(e.uscita.substr(inizio, fine - inizio));
+        inizio = fine + 2;
+    }
+    ASSERT_EQ(righe.size(), 5U);
+    EXPECT_EQ(righe[0].substr(0, 36), "riga,f_MHz,RL_ohm,Rs_ohm,L_uH,C_pF,P");
+    EXPECT_EQ(righe[0].substr(righe[0].size() - 10), ",messaggio");
+    const auto campi = [](const std::string& r) { return std::count(r.begin(), r.end(), ',') + 1; };
+    EXPECT_EQ(campi(righe[0]), 27);
+    // L = 11.2538 µH and C = 2250.79 pF, as "Calcola" designs them.
+    EXPECT_EQ(righe[1].substr(0, 12), "2,1,100,50,1");
+    EXPECT_EQ(righe[1].back(), ',');
+    EXPECT_EQ(campi(righe[1]), 27);
+    EXPECT_EQ(righe[2], "4" + std::string(26, ',') + "Ogni riga vuole tre valori separati da spazi: F RL RS.");
+    EXPECT_EQ(righe[3],
+        "5" + std::string(26, ',')
+            + "\"Errore di inserimento dati per Rs. Puoi scrivere soltanto numeri razionali con il punto come "
+              "separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3\"");
+    EXPECT_EQ(righe[4].substr(0, 14), "6,14.2,50,300,");
+    // Nothing but the header for no design at all.
+    EXPECT_EQ(analizza("", normali, true).uscita, righe[0] + "\r\n");
 }

@@ -1,13 +1,15 @@
 #include "analizza.h"
 #include "graficoanalisi.h"
-#include "larghezzeliberation.h"
 #include "scrivisvg.h"
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
-#include <cctype>
+#include <cmath>
 #include <cstddef>
 #include <string>
-#include <tuple>
+#include <system_error>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -72,11 +74,15 @@ TEST(GraficoAnalisi, MostraLeDueFormeIdealiENormalizzateConILimitiEF)
     EXPECT_GE(tratteggiate, 2U);
     EXPECT_EQ(colori.size(), 2U);
     // The design frequency, the axis and the legend in words.
-    for (const std::string_view testo : {"f = 14.2 MHz", "Frequenza (MHz), scala logaritmica", "ROS", "7.1", "28.4",
+    for (const std::string_view testo : {"f = 14.2 MHz", "Frequenza (MHz), scala logaritmica", "ROS", "10", "20",
              "Passa-basso C-L-C, valori ideali", "Passa-alto L1-C1-L1, valori della serie E24", "1.5", "2"}) {
         EXPECT_TRUE(ha(g, testo)) << testo;
     }
-    EXPECT_NE(g.titolo.find("E24"), std::string::npos);
+    // Its name says what it shows, from f/2 to 2f, and of which design.
+    EXPECT_EQ(g.titolo,
+        "ROS in funzione della frequenza da 7.1 a 28.4 MHz, per i valori ideali e per quelli della serie E24, delle "
+        "forme Passa-basso C-L-C e Passa-alto L1-C1-L1; f = 14.2 MHz, RL = 50 Ω, Rs = 300 Ω, serie E24, QL 100, "
+        "QC 1000");
 }
 
 TEST(GraficoAnalisi, UnaCurvaFuoriScalaSiInterrompeAlBordo)
@@ -100,31 +106,111 @@ TEST(GraficoAnalisi, UnaCurvaFuoriScalaSiInterrompeAlBordo)
     EXPECT_EQ(alcolmo, 8U);
 }
 
-// A number drawn on an axis is no wider than 0.6 of its font size a
-// character: the widest of digits, point, "e", "+" and "-" in Liberation Sans
-// and Arial is 0.584. However long the numbers, each lies whole in the picture.
-TEST(GraficoAnalisi, OgniNumeroDegliAssiEntraNelDisegno)
+// The numbers under the frequency axis, left to right, and where each is.
+struct Tacca {
+    double x;
+    std::string testo;
+};
+
+std::vector<Tacca> tacche(const Grafico& g)
 {
-    for (const std::string_view f : {"1", "1.23456e-7", "9876.54321", "0.000061725", "1.2345e200", "1.2345e-200"}) {
-        const Grafico g = grafico(f, "50", "300");
-        std::size_t numeri = 0;
-        for (const quorvin::Scritta& s : g.scritte) {
-            if (s.testo.find_first_not_of("0123456789.e+-") != std::string::npos) {
+    // Under the frame, which is the one black line of five points.
+    const auto cornice = std::find_if(
+        g.linee.begin(), g.linee.end(), [](const Linea& l) { return l.punti.size() == 5 && l.colore == 0x000000; });
+    EXPECT_NE(cornice, g.linee.end());
+    const double basso = cornice->punti[2].y;
+    std::vector<Tacca> t;
+    for (const quorvin::Scritta& s : g.scritte) {
+        if (s.posizione.y > basso + 10 && s.posizione.y < basso + 30 && s.ancora == quorvin::Ancora::centro) {
+            t.push_back({s.posizione.x, s.testo});
+        }
+    }
+    std::sort(t.begin(), t.end(), [](const Tacca& a, const Tacca& b) { return a.x < b.x; });
+    return t;
+}
+
+double letto(const std::string& testo)
+{
+    double x = 0;
+    const auto r = fast_float::from_chars(testo.data(), testo.data() + testo.size(), x);
+    EXPECT_TRUE(r.ec == std::errc() && r.ptr == testo.data() + testo.size()) << testo;
+    return x;
+}
+
+// Under the axis, round numbers: the multiples of one step of 1, 2 or 5
+// times a power of ten within f/2 … 2f, each at its place on the logarithmic
+// axis; the finest step whose numbers fit, two of them at least. A number
+// is no wider than 0.6 of its font size a character (the widest of digits,
+// point, "e", "+" and "-" in Liberation Sans and Arial is 0.584): however
+// long, each lies whole in the picture.
+TEST(GraficoAnalisi, FrequenzeTondeAlLoroPosto)
+{
+    struct Progetto {
+        std::string_view f, RL, Rs;
+        std::size_t strette; // how many at least at 280 pixels
+    };
+    // At the ends of the doubles too, where a power of ten of the finest
+    // step would be beyond them; there the numbers are long: in 280 pixels
+    // 5e-307, 1e-306 and 1.5e-306 would touch, and one is all that fits.
+    for (const auto& [f, RL, Rs, strette] :
+        {Progetto{"1", "50", "300", 2}, Progetto{"14.2", "50", "300", 2}, Progetto{"2.3", "50", "300", 2},
+            Progetto{"1.23456e-7", "50", "300", 2}, Progetto{"9876.54321", "50", "300", 2},
+            Progetto{"0.000061725", "50", "300", 2}, Progetto{"1.2345e200", "50", "300", 2},
+            Progetto{"1.2345e-200", "50", "300", 2}, Progetto{"3.7", "50", "300", 2},
+            Progetto{"8.941e-307", "1000", "1000", 1}, Progetto{"1e307", "1", "2", 1}}) {
+        for (const double larghezza : {280.0, 640.0}) {
+            const Grafico g = grafico(f, RL, Rs, "E12", larghezza);
+            const std::vector<Tacca> t = tacche(g);
+            ASSERT_GE(t.size(), larghezza < 640 ? strette : 2U) << f;
+            const double fv = letto(std::string(f));
+            const auto cornice = std::find_if(g.linee.begin(), g.linee.end(),
+                [](const Linea& l) { return l.punti.size() == 5 && l.colore == 0x000000; });
+            const double sinistra = cornice->punti[0].x;
+            const double destra = cornice->punti[1].x;
+            std::vector<double> valori;
+            for (const Tacca& tacca : t) {
+                const double v = letto(tacca.testo);
+                valori.push_back(v);
+                EXPECT_GE(v, fv / 2 * (1 - 1e-12)) << f << ": " << tacca.testo;
+                EXPECT_LE(v, fv * 2 * (1 + 1e-12)) << f << ": " << tacca.testo;
+                const double attesa
+                    = sinistra + (std::log10(v) - std::log10(fv / 2)) / std::log10(4.0) * (destra - sinistra);
+                EXPECT_NEAR(tacca.x, attesa, 0.01) << f << ": " << tacca.testo;
+                const double larga = 0.6 * 12 * static_cast<double>(tacca.testo.size());
+                EXPECT_GE(tacca.x - larga / 2, 0) << f << ": " << tacca.testo;
+                EXPECT_LE(tacca.x + larga / 2, g.larghezza) << f << ": " << tacca.testo;
+            }
+            if (valori.size() < 2) {
                 continue;
             }
-            ++numeri;
-            const double larga = 0.6 * s.corpo * static_cast<double>(s.testo.size());
-            double prima = 0; // the part of the text left of its anchor
-            if (s.ancora == quorvin::Ancora::centro) {
-                prima = larga / 2;
-            } else if (s.ancora == quorvin::Ancora::fine) {
-                prima = larga;
+            // One step between them all, 1, 2 or 5 times a power of ten.
+            const double passo = valori[1] - valori[0];
+            const double decade = std::pow(10.0, std::floor(std::log10(passo) + 1e-9));
+            const double mantissa = passo / decade;
+            EXPECT_TRUE(
+                std::fabs(mantissa - 1) < 1e-6 || std::fabs(mantissa - 2) < 1e-6 || std::fabs(mantissa - 5) < 1e-6)
+                << f << ": step " << passo;
+            for (std::size_t k = 0; k < valori.size(); ++k) {
+                const double multiplo = valori[k] / passo;
+                EXPECT_NEAR(multiplo, std::round(multiplo), 1e-6) << f << ": " << t[k].testo;
+                if (k > 0) {
+                    EXPECT_NEAR(valori[k] - valori[k - 1], passo, passo * 1e-6) << f << ": " << t[k].testo;
+                }
             }
-            EXPECT_GE(s.posizione.x - prima, 0) << "f " << f << ": " << s.testo;
-            EXPECT_LE(s.posizione.x - prima + larga, g.larghezza) << "f " << f << ": " << s.testo;
         }
-        EXPECT_EQ(numeri, 10U) << f; // five on each axis
     }
+    // Worked out by hand for f = 1 MHz: at 640 pixels a step of 0.1 would
+    // crowd 1.9 against 2, and 0.2 fits; at 280 only 0.5 does.
+    const auto testi = [](const std::vector<Tacca>& t) {
+        std::vector<std::string> v;
+        for (const Tacca& tacca : t) {
+            v.push_back(tacca.testo);
+        }
+        return v;
+    };
+    EXPECT_EQ(testi(tacche(grafico("1", "100", "50"))),
+        (std::vector<std::string>{"0.6", "0.8", "1", "1.2", "1.4", "1.6", "1.8", "2"}));
+    EXPECT_EQ(testi(tacche(grafico("1", "100", "50", "E12", 280))), (std::vector<std::string>{"0.5", "1", "1.5", "2"}));
 }
 
 TEST(GraficoAnalisi, LoStessoGraficoInSvg)
@@ -140,78 +226,5 @@ TEST(GraficoAnalisi, LoStessoGraficoInSvg)
     EXPECT_NE(svg.find(">Frequenza (MHz), scala logaritmica</text>"), std::string::npos);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
-
-// The box a text takes on the picture, in the face the views draw it with.
-struct Riquadro {
-    double sinistra;
-    double destra;
-    double alto;
-    double basso;
-};
-
-Riquadro riquadro(const quorvin::Scritta& s)
-{
-    const double larga = quorvinprova::larghezzaliberation(s.testo, s.corpo);
-    double prima = 0; // the part of the text left of its anchor
-    if (s.ancora == quorvin::Ancora::centro) {
-        prima = larga / 2;
-    } else if (s.ancora == quorvin::Ancora::fine) {
-        prima = larga;
-    }
-    return {s.posizione.x - prima, s.posizione.x - prima + larga,
-        s.posizione.y - quorvinprova::salitaliberation * s.corpo,
-        s.posizione.y + quorvinprova::discesaliberation * s.corpo};
-}
-
-// From a phone's panel to wider than the window, with short and the longest
-// numbers under the axis: every text legible, whole in the picture and
-// clear of every other; every line within it.
-class GraficoLargo : public testing::TestWithParam<std::tuple<const char*, double>> { };
-
-TEST_P(GraficoLargo, OgniScrittaEntraLeggibileESenzaSovrapporsi)
-{
-    const auto [f, chiesta] = GetParam();
-    const Grafico g = grafico(f, "50", "300", "E24", chiesta);
-    EXPECT_EQ(g.larghezza, std::max(chiesta, 280.0));
-    for (const Linea& l : g.linee) {
-        for (const auto& p : l.punti) {
-            EXPECT_TRUE(p.x >= 0 && p.x <= g.larghezza && p.y >= 0 && p.y <= g.altezza) << p.x << ", " << p.y;
-        }
-    }
-    for (std::size_t k = 0; k < g.scritte.size(); ++k) {
-        const quorvin::Scritta& s = g.scritte[k];
-        const Riquadro r = riquadro(s);
-        EXPECT_GE(s.corpo, 12) << s.testo;
-        EXPECT_TRUE(r.sinistra >= 0 && r.destra <= g.larghezza && r.alto >= 0 && r.basso <= g.altezza) << s.testo;
-        for (std::size_t j = 0; j < k; ++j) {
-            const Riquadro q = riquadro(g.scritte[j]);
-            const bool lontane
-                = r.destra <= q.sinistra || q.destra <= r.sinistra || r.basso <= q.alto || q.basso <= r.alto;
-            EXPECT_TRUE(lontane) << s.testo << " / " << g.scritte[j].testo;
-        }
-    }
-    // Nothing but numbers under the axis is left out for want of room.
-    for (const std::string_view testo : {"ROS in funzione della frequenza", "ROS", "Frequenza (MHz), scala logaritmica",
-             "Passa-basso C-L-C, valori ideali", "Passa-basso C-L-C, valori della serie E24",
-             "Passa-alto L1-C1-L1, valori ideali", "Passa-alto L1-C1-L1, valori della serie E24", "1", "1.5", "2",
-             "2.5", "3"}) {
-        EXPECT_TRUE(ha(g, testo)) << testo;
-    }
-    const auto numeri = std::count_if(g.scritte.begin(), g.scritte.end(),
-        [](const auto& s) { return s.testo.find_first_not_of("0123456789.e+-") == std::string::npos; });
-    EXPECT_GE(numeri, 5 + 3); // at least f/2, f and 2f under the axis
-}
-
-INSTANTIATE_TEST_SUITE_P(Larghezze, GraficoLargo,
-    testing::Combine(testing::Values("14.2", "9876.54321", "1.23456e-7", "1.2345e200"),
-        testing::Values(200, 280, 300, 320, 360, 390, 480, 639, 640, 800)),
-    [](const testing::TestParamInfo<GraficoLargo::ParamType>& riga) {
-        const std::string f = std::get<0>(riga.param);
-        std::string nome = "f";
-        for (const char c : f) {
-            nome += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
-        }
-        return nome + "_" + std::to_string(static_cast<int>(std::get<1>(riga.param))) + "px";
-    });
 
 } // namespace

@@ -7,12 +7,16 @@
 // defaults). For each case standard output gets a line with 0 (analysed) or
 // 1 (refused), then the JSON, the SVG, the text and the message, each as its
 // length in bytes on a line of its own followed by the bytes and a newline;
-// with --pagina what the page's module gives instead of the JSON: its status
-// line and table.
+// with --pagina what the page's module gives instead of the JSON, its status
+// line, table and files, and after the message the Smith chart, the
+// insertion loss plot and the sweep as CSV, as the module gives them too.
 //
 //   analizzarighe [--perdite] [--pagina] < casi
 #include "analizza.h"
+#include "csvspazzata.h"
 #include "graficoanalisi.h"
+#include "graficoperdita.h"
+#include "graficosmith.h"
 #include "jsonanalisi.h"
 #include "jsonpagina.h"
 #include "scrivisvg.h"
@@ -96,12 +100,22 @@ int main(int argc, char** argv)
             scrivi(uscita, quorvin::scrivisvg(quorvin::graficoanalisi(*esito.analisi)));
             scrivi(uscita, quorvin::testoanalisi(*esito.analisi, separatore));
             scrivi(uscita, {});
+            if (pagina) {
+                scrivi(uscita, quorvin::scrivisvg(quorvin::graficosmith(*esito.analisi)));
+                scrivi(uscita, quorvin::scrivisvg(quorvin::graficoperdita(*esito.analisi)));
+                scrivi(uscita, quorvin::csvspazzata(*esito.analisi));
+            }
         } else {
             uscita += "1\n";
             scrivi(uscita, {});
             scrivi(uscita, {});
             scrivi(uscita, {});
             scrivi(uscita, esito.messaggio);
+            if (pagina) {
+                scrivi(uscita, {});
+                scrivi(uscita, {});
+                scrivi(uscita, {});
+            }
         }
         std::fwrite(uscita.data(), 1, uscita.size(), stdout);
     }

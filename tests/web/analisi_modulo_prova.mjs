@@ -1,8 +1,9 @@
 // The analysis' own module (quorvin-analisi.wasm) under Node against the
-// native build: it imports nothing, and gives the page's status line and
-// table, the SVG, the text and the refusals to the last byte, on a table of
-// designs and a seeded spread of field and option texts; a plot drawn again
-// for another width is the one drawn at that width from the start.
+// native build: it imports nothing, and gives the page's status line, table
+// and file names, the three plots' SVG, the text, the sweep's CSV and the
+// refusals to the last byte, on a table of designs and a seeded spread of
+// field and option texts; plots drawn again for another width are the ones
+// drawn at that width from the start, each no wider than its own.
 //
 //   node tests/web/analisi_modulo_prova.mjs MODULE.wasm ANALIZZARIGHE...
 //
@@ -28,9 +29,11 @@ const e = (await WebAssembly.instantiate(compilato, {})).exports;
 e._initialize?.();
 const codifica = new TextEncoder();
 const decodifica = new TextDecoder();
+// Before any analysis there are no plots to draw again and no sweep to write.
+const primadiogni = [e.grafico(0) >>> 0, e.spazzata() >>> 0];
 
-// The texts in, the four texts out, as the page does it, the plot as wide
-// as `larghezza` (0: the window's).
+// The texts in, the texts out, as the page does it, the plots as wide as
+// `larghezza` (0: each its own), then the sweep asked for.
 function analizza(testi, larghezza = 0) {
     const parti = testi.map((t) => codifica.encode(t));
     let posto = e.spazio(parti.reduce((m, p) => m + p.length, 0)) >>> 0;
@@ -39,14 +42,27 @@ function analizza(testi, larghezza = 0) {
         posto += parte.length;
     }
     new Uint32Array(e.memory.buffer, e.lunghezze() >>> 0, parti.length).set(parti.map((p) => p.length));
-    return leggi(e.analizza(larghezza) >>> 0);
+    const risposta = leggi(e.analizza(larghezza) >>> 0);
+    // The sweep, which the module writes only when asked, for an analysis.
+    if (risposta[0] === "0") {
+        risposta[7] = leggi(e.spazzata() >>> 0)[7];
+    }
+    return risposta;
 }
 
+// The kind, then the texts in the native tool's order: status line and
+// table, SWR plot, text, message, Smith chart, insertion loss plot, sweep;
+// the note last, which the native tool does not write.
+const numerotesti = 8;
 function leggi(uscita) {
-    const parole = new Uint32Array(e.memory.buffer, uscita, 11);
-    const testo = (k) => decodifica.decode(new Uint8Array(e.memory.buffer, parole[1 + k] >>> 0, parole[6 + k]));
-    return [parole[0] === 0 ? "0" : "1", testo(0), testo(1), testo(2), testo(3)];
+    const parole = new Uint32Array(e.memory.buffer, uscita, 1 + 2 * numerotesti);
+    const testo = (k) =>
+        decodifica.decode(new Uint8Array(e.memory.buffer, parole[1 + k] >>> 0, parole[1 + numerotesti + k]));
+    return [
+        parole[0] === 0 ? "0" : "1", testo(0), testo(1), testo(2), testo(3), testo(5), testo(6), testo(7), testo(4)
+    ];
 }
+const numerorisposte = 8;
 
 const progetti = [
     ["1", "100", "50"],
@@ -127,7 +143,7 @@ function nativo(programma) {
     };
     for (let k = 0; k < righe.length; ++k) {
         const risposta = [riga()];
-        for (let j = 0; j < 4; ++j) {
+        for (let j = 1; j < numerorisposte; ++j) {
             const n = Number(riga());
             risposta.push(b.subarray(pos, pos + n).toString("utf8"));
             pos += n + 1;
@@ -137,9 +153,16 @@ function nativo(programma) {
     return risposte;
 }
 
-const nomi = ["esito", "stato e tabella", "SVG", "testo", "messaggio"];
+const nomi = [
+    "esito", "stato, tabella e file", "SVG del ROS", "testo", "messaggio", "SVG della carta di Smith",
+    "SVG della perdita", "CSV della spazzata"
+];
 let errori = 0;
 let analizzate = 0;
+if (primadiogni.some((u) => u !== 0)) {
+    console.error("FAIL plots or a sweep before any analysis");
+    ++errori;
+}
 const modulo = righe.map((r) => analizza(r));
 for (const programma of nativi) {
     const risposte = nativo(programma);
@@ -147,7 +170,7 @@ for (const programma of nativi) {
         const m = modulo[k];
         const n = risposte[k];
         analizzate += m[0] === "0" ? 1 : 0;
-        for (let j = 0; j < 5; ++j) {
+        for (let j = 0; j < numerorisposte; ++j) {
             if (m[j] !== n[j] && ++errori <= 20) {
                 console.error(`FAIL ${JSON.stringify(r)}: ${nomi[j]} differs from ${programma}`);
             }
@@ -157,40 +180,45 @@ for (const programma of nativi) {
         }
     });
 }
-// The plot for the page's box: as wide as asked, from the narrowest it can
-// be drawn to the window's width, which it never exceeds; drawn again at
-// another width, the same as drawn at that width at once.
+// The plots for the page's box: each as wide as asked, from the narrowest
+// it can be drawn to its own width (640, 480 for the Smith chart), which it
+// never exceeds; drawn again at another width, the same as drawn at that
+// width at once.
 const esempio = ["14.2", "50", "300", "E24", "5", "100", "401", "100", "1000", "."];
-const finestra = analizza(esempio)[2];
-for (const [chiesta, attesa] of [[100, 280], [280, 280], [320, 320], [361, 361], [639, 639], [640, 640], [5000, 640]]) {
-    const svg = analizza(esempio, chiesta)[2];
-    const larghezza = /<svg [^>]*width="([^"]*)"/.exec(svg)?.[1];
-    if (larghezza !== String(attesa) || (attesa === 640) !== (svg === finestra)) {
-        console.error(`FAIL a plot asked ${chiesta} wide is ${larghezza} wide`);
-        ++errori;
-    }
-    analizza(esempio, 777);
-    if (leggi(e.grafico(chiesta) >>> 0)[2] !== svg) {
-        console.error(`FAIL the plot drawn again ${chiesta} wide differs from the one drawn at once`);
-        ++errori;
+const propri = analizza(esempio);
+for (const [posto, propria] of [[2, 640], [5, 480], [6, 640]]) {
+    for (const chiesta of [100, 280, 320, 361, 479, 480, 481, 639, 640, 5000]) {
+        const attesa = Math.min(Math.max(chiesta, 280), propria);
+        const svg = analizza(esempio, chiesta)[posto];
+        const larghezza = /<svg [^>]*width="([^"]*)"/.exec(svg)?.[1];
+        if (larghezza !== String(attesa) || (attesa === propria) !== (svg === propri[posto])) {
+            console.error(`FAIL ${nomi[posto]} asked ${chiesta} wide is ${larghezza} wide`);
+            ++errori;
+        }
+        analizza(esempio, 777);
+        if (leggi(e.grafico(chiesta) >>> 0)[posto] !== svg) {
+            console.error(`FAIL ${nomi[posto]} drawn again ${chiesta} wide differs from the one drawn at once`);
+            ++errori;
+        }
     }
 }
 // After a refusal the last accepted analysis stays the module's: its plot
 // can be drawn again, and the refusal comes with the note of its options.
 const accettata = analizza(["1", "100", "50", "E24", "2.5", "100", "401", "100", "1000", "."], 500);
 analizza(["1", "100", "50", "E24", "60", "100", "401", "100", "1000", "."]);
-const nota = (() => {
-    const parole = new Uint32Array(e.memory.buffer, e.analizza(0) >>> 0, 11);
-    return decodifica.decode(new Uint8Array(e.memory.buffer, parole[5] >>> 0, parole[10]));
-})();
+const nota = leggi(e.analizza(0) >>> 0)[8];
 const attesa = "Tabella e grafici restano quelli delle ultime opzioni valide (serie E24, tolleranza 2.5\u00a0%, " +
-    "potenza 100\u00a0W): correggi l'opzione per aggiornarli.";
+    "potenza 100\u00a0W, QL 100, QC 1000): correggi l'opzione per aggiornarli.";
 if (nota !== attesa) {
     console.error(`FAIL the note after a refused option: ${nota}`);
     ++errori;
 }
 if (leggi(e.grafico(500) >>> 0)[2] !== accettata[2]) {
     console.error("FAIL the plot drawn again after a refusal is not the last accepted one");
+    ++errori;
+}
+if (leggi(e.spazzata() >>> 0)[7] !== accettata[7]) {
+    console.error("FAIL the sweep after a refusal is not the last accepted one's");
     ++errori;
 }
 // Any script can call the exports: a space or a text larger than a field can

@@ -1,7 +1,9 @@
 """The page's "Analisi della rete" in headless Chromium, used as a person and
 a screen reader use it: opened by a click on either drawing and by F3,
-following "Calcola", refusals and "Azzera", its options, the keyboard, its
-names, the plot downloadable as SVG, and a phone's width.
+following "Calcola", refusals and "Azzera", its options (QL and QC among
+them), the keyboard, its names, the three plots and the sweep downloadable
+under the design's name byte for byte as the native command line writes
+them, and a phone's width.
 
     python3 tests/web/analisi_pagina_prova.py BUILD/web [--nativo BUILD/ui/quorvin] [unittest options]
 """
@@ -28,9 +30,29 @@ NESSUNA = "Nessuna rete da analizzare: premi «Calcola» nella finestra principa
 NONDISPONIBILE = "L'analisi non è disponibile: quorvin-analisi.wasm non è arrivato o non si avvia."
 L = "L , L1 [µH]"
 C = "C , C1 [pF]"
+PRIMA = "Parti della serie {} scelte per il ROS a f più basso"
+# Each plot's element, download and format on the command line; then the sweep.
+VISTE = [("AnalisiGrafico", "AnalisiScaricaGrafico", "--svg", "ros"),
+         ("AnalisiSmith", "AnalisiScaricaSmith", "--smith", "smith"),
+         ("AnalisiPerdita", "AnalisiScaricaPerdita", "--perdita", "perdita")]
+SCARICHE = [v[1] for v in VISTE] + ["AnalisiScaricaCSV"]
 
 
 setUpModule, tearDownModule = pagina_prova.setUpModule, pagina_prova.tearDownModule
+
+
+def scarica(prova, scarica, cartella):
+    """Clicks a download and returns its file's name and bytes."""
+    prima = set(pathlib.Path(cartella).iterdir())
+    prova.pagina.id(scarica).click()
+
+    def arrivato():
+        nuovi = [f for f in set(pathlib.Path(cartella).iterdir()) - prima if not f.name.endswith(".crdownload")]
+        return nuovi[0] if nuovi else None
+
+    prova.pagina.attendi(arrivato, 10)
+    file = arrivato()
+    return file.name, file.read_bytes()
 
 
 class ProvaAnalisi(unittest.TestCase):
@@ -84,9 +106,40 @@ class ProvaAnalisi(unittest.TestCase):
         return next((r[1:] for r in self.righe() if r[0] == voce), None)
 
     def scelta(self):
+        """The marked column's heading, its non-breaking hyphens read as hyphens."""
         return self.driver.execute_script(
-            "return [...document.querySelectorAll('#AnalisiTabella thead th.scelta')].map(t => t.textContent)"
+            "return [...document.querySelectorAll('#AnalisiTabella thead th.scelta')]"
+            ".map(t => t.textContent.replaceAll('\u2011', '-'))"
         )
+
+    def scarica_tutto(self, progetto, opzioni):
+        """Each plot and the sweep downloaded, against the native program's."""
+        p = self.pagina
+        p.scrivi(progetto)
+        p.calcola()
+        self.clicca("Image1")
+        for nome, valore in opzioni:
+            campo = p.id(f"Analisi{nome}")
+            self.driver.execute_script(
+                "arguments[0].value = arguments[1]; arguments[0].dispatchEvent(new Event('input'))", campo, valore)
+        if opzioni:
+            p.attendi(lambda: not self.driver.execute_script(
+                "return document.getElementById('AnalisiScaricaCSV').hasAttribute('aria-disabled')"), 10)
+        argomenti = [a for nome, valore in opzioni for a in (f"--{nome}", valore)]
+        with tempfile.TemporaryDirectory() as cartella:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": cartella})
+            scaricati = {s: scarica(self, s, cartella) for s in SCARICHE}
+        formati = [v[2] for v in VISTE] + ["--csv"]
+        radici = [v[3] for v in VISTE] + ["spazzata"]
+        for s, formato, radice in zip(SCARICHE, formati, radici):
+            nome, byte = scaricati[s]
+            with self.subTest(s):
+                self.assertEqual(nome, radice + self.progetto + (".csv" if formato == "--csv" else ".svg"))
+                if NATIVO:
+                    atteso = subprocess.run([NATIVO, "--analisi", *progetto, *argomenti, formato], check=True,
+                                            capture_output=True).stdout
+                    self.assertEqual(byte, atteso)
+        return scaricati
 
 
 class Ingressi(ProvaAnalisi):
@@ -246,7 +299,8 @@ class Segue(ProvaAnalisi):
         self.clicca("Image1")
         self.assertEqual(self.stato(), NESSUNA)
         self.assertEqual(self.righe(), [])
-        self.assertEqual(self.pagina.id("AnalisiScaricaSVG").get_attribute("aria-disabled"), "true")
+        for scarica in SCARICHE:
+            self.assertEqual(self.pagina.id(scarica).get_attribute("aria-disabled"), "true")
 
     def test_segue_calcola(self):
         p = self.pagina
@@ -301,7 +355,7 @@ class Segue(ProvaAnalisi):
                 )
                 p.attendi(lambda: self.riga(L) == [l, l])
                 self.assertEqual(self.riga(C), [c, c])
-                self.assertEqual(self.righe()[0], [f"Valori normalizzati {serie}"])
+                self.assertEqual(self.righe()[0], [PRIMA.format(serie)])
 
     def test_un_opzione_rifiutata_lascia_l_analisi(self):
         # The last analysis stays, said to be of other options, and nothing of
@@ -324,16 +378,45 @@ class Segue(ProvaAnalisi):
         self.assertEqual(
             self.driver.execute_script("return document.getElementById('AnalisiSuperata').textContent"),
             "Tabella e grafici restano quelli delle ultime opzioni valide (serie E12, tolleranza 5\u00a0%,"
-            " potenza 100\u00a0W): correggi l'opzione per aggiornarli.",
+            " potenza 100\u00a0W, QL 100, QC 1000): correggi l'opzione per aggiornarli.",
         )
         self.assertFalse(p.id("AnalisiCopia").is_enabled())
-        self.assertEqual(p.id("AnalisiScaricaSVG").get_attribute("aria-disabled"), "true")
-        self.assertIsNone(p.id("AnalisiScaricaSVG").get_attribute("href"))
+        for scarica in SCARICHE:
+            self.assertEqual(p.id(scarica).get_attribute("aria-disabled"), "true")
+            self.assertIsNone(p.id(scarica).get_attribute("href"))
         campo.send_keys(Keys.BACKSPACE)
         p.attendi(lambda: self.stato() == prima)
         self.assertFalse(p.id("AnalisiSuperata").is_displayed())
         self.assertTrue(p.id("AnalisiCopia").is_enabled())
-        self.assertIsNotNone(p.id("AnalisiScaricaSVG").get_attribute("href"))
+        for scarica in SCARICHE:
+            self.assertIsNotNone(p.id(scarica).get_attribute("href"))
+
+    def test_un_q_rifiutato_spegne_ogni_grafico(self):
+        # QL and QC have controls of their own, from the catalogue; a refused
+        # one greys the table and every plot under the note that names the
+        # Q's accepted, and another Q changes the losses.
+        p = self.pagina
+        p.calcola()
+        self.clicca("Image1")
+        perdita = self.riga("Perdita di inserzione [dB]")
+        campo = p.id("AnalisiQL")
+        # All of it replaced at once, as a paste over a selection does.
+        self.driver.execute_script(
+            "arguments[0].value = '0'; arguments[0].dispatchEvent(new Event('input'))", campo)
+        p.attendi(lambda: p.id("AnalisiSuperata").is_displayed())
+        self.assertEqual(
+            self.stato(),
+            "Il fattore di merito QL degli induttori deve essere un numero fra 1 e 1000000, con il punto come"
+            " separatore decimale. Ad es: 100 , 250",
+        )
+        self.assertIn("QL 100, QC 1000", p.id("AnalisiSuperata").text)
+        self.assertTrue(self.driver.execute_script(
+            "return document.querySelector('#Analisi .contenuto').classList.contains('superata')"))
+        for scarica in SCARICHE:
+            self.assertEqual(p.id(scarica).get_attribute("aria-disabled"), "true")
+        campo.send_keys(Keys.BACKSPACE, "10")
+        p.attendi(lambda: not p.id("AnalisiSuperata").is_displayed())
+        self.assertNotEqual(self.riga("Perdita di inserzione [dB]"), perdita)
 
     def test_un_testo_lunghissimo_non_allarga_nulla(self):
         # A valid f of 2002 characters: the status line says the number, and
@@ -357,16 +440,17 @@ class Tastiera(ProvaAnalisi):
         p.premi(Keys.F3)
         self.attendiaperta()
         visti = [p.fuoco()]
-        for _ in range(7):
+        for _ in range(15):
             p.premi(Keys.TAB)
             visti.append(p.fuoco())
-        self.assertEqual(
-            visti[:7],
-            ["AnalisiSerie", "AnalisiTolleranza", "AnalisiPotenza", "AnalisiCopia", "AnalisiCopiaCollegamento",
-             "AnalisiScaricaSVG", "AnalisiChiudi"],
-        )
+        attesi = ["AnalisiSerie", "AnalisiTolleranza", "AnalisiPotenza", "AnalisiQL", "AnalisiQC",
+                  "AnalisiScaricaGrafico", "AnalisiScaricaSmith", "AnalisiScaricaPerdita", "AnalisiCopia",
+                  "AnalisiCopiaCollegamento", "AnalisiScaricaCSV", "AnalisiChiudi"]
+        # A plot that pans may take the focus on its way, as a scrolled box does.
+        self.assertEqual([v for v in visti if v not in ("AnalisiGrafico", "AnalisiSmith", "AnalisiPerdita")][:12],
+                         attesi)
         # Tab stays in the panel.
-        self.assertNotIn(visti[7], pagina_prova.CAMPI + ["Command1", "Command2", "Command3"])
+        self.assertNotIn(visti[-1], pagina_prova.CAMPI + ["Command1", "Command2", "Command3"])
         p.premi(Keys.ESCAPE)
         p.attendi(lambda: not self.aperta())
         self.assertEqual(p.fuoco(), "Command1")
@@ -377,7 +461,7 @@ class Tastiera(ProvaAnalisi):
         p.premi(Keys.F3)
         self.attendiaperta()
         p.premi(Keys.ARROW_DOWN)
-        p.attendi(lambda: self.righe()[0] == ["Valori normalizzati E24"])
+        p.attendi(lambda: self.righe()[0] == [PRIMA.format("E24")])
         self.assertEqual(self.riga(L), ["11.254 → 11 (-2.26\u00a0%)"] * 2)
 
 
@@ -391,9 +475,14 @@ class Accessibilita(ProvaAnalisi):
             "AnalisiSerie": ("combobox", "Serie"),
             "AnalisiTolleranza": ("textbox", "Tolleranza ±"),
             "AnalisiPotenza": ("textbox", "Potenza sul carico"),
+            "AnalisiQL": ("textbox", "QL induttori"),
+            "AnalisiQC": ("textbox", "QC condensatori"),
             "AnalisiStato": ("status", "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω."),
             "AnalisiTabella": ("table", "Analisi delle due forme"),
-            "AnalisiScaricaSVG": ("link", "Scarica il grafico SVG"),
+            "AnalisiScaricaGrafico": ("link", "Scarica il grafico del ROS (SVG)"),
+            "AnalisiScaricaSmith": ("link", "Scarica la carta di Smith (SVG)"),
+            "AnalisiScaricaPerdita": ("link", "Scarica la perdita di inserzione (SVG)"),
+            "AnalisiScaricaCSV": ("link", "Scarica la spazzata CSV"),
             "AnalisiChiudi": ("button", "Chiudi"),
         }
         for nome, (ruolo, etichetta) in attesi.items():
@@ -401,9 +490,11 @@ class Accessibilita(ProvaAnalisi):
                 e = p.id(nome)
                 nomeletto = e.accessible_name if ruolo != "status" else e.text
                 self.assertEqual((e.aria_role, nomeletto), (ruolo, etichetta))
-        grafico = self.driver.find_element(By.CSS_SELECTOR, "#AnalisiGrafico svg")
-        self.assertEqual((grafico.aria_role, grafico.accessible_name),
-                         ("image", "Grafico del ROS in funzione della frequenza"))
+        for figura, nome in (("AnalisiGrafico", "Grafico del ROS in funzione della frequenza"),
+                             ("AnalisiSmith", "Carta di Smith del coefficiente di riflessione"),
+                             ("AnalisiPerdita", "Grafico della perdita di inserzione in funzione della frequenza")):
+            grafico = self.driver.find_element(By.CSS_SELECTOR, f"#{figura} svg")
+            self.assertEqual((grafico.aria_role, grafico.accessible_name), ("image", nome))
         # The units are read with their fields.
         albero = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
         descrizioni = {n.get("name", {}).get("value"): n.get("description", {}).get("value") for n in albero
@@ -411,23 +502,19 @@ class Accessibilita(ProvaAnalisi):
         self.assertEqual(descrizioni.get("Tolleranza ±"), "%")
         self.assertEqual(descrizioni.get("Potenza sul carico"), "W")
         # Each figure is read under its column and its row.
+        # The forms' headings with non-breaking hyphens, which a narrow
+        # column breaks at the blank only.
         intestazioni = self.driver.execute_script(
             "return [...document.querySelectorAll('#AnalisiTabella thead th')].map(t => t.scope + ' ' + t.textContent)"
         )
-        self.assertEqual(intestazioni, ["col Voce", "col Passa-basso C-L-C", "col Passa-alto L1-C1-L1"])
+        self.assertEqual(intestazioni, ["col Voce", "col Passa\u2011basso C\u2011L\u2011C",
+                                        "col Passa\u2011alto L1\u2011C1\u2011L1"])
 
 
-class Grafico(ProvaAnalisi):
-    def test_scaricabile_come_svg(self):
-        p = self.pagina
-        p.calcola()
-        self.clicca("Image1")
-        with tempfile.TemporaryDirectory() as cartella:
-            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": cartella})
-            p.id("AnalisiScaricaSVG").click()
-            file = pathlib.Path(cartella) / "analisi.svg"
-            p.attendi(file.is_file, 10)
-            scaricato = file.read_text(encoding="utf-8")
+class Scarica(ProvaAnalisi):
+    def test_ogni_grafico_e_la_spazzata(self):
+        self.progetto = "-f14.2MHz-RL50ohm-Rs300ohm-E12-QL250-QC1000"
+        scaricati = self.scarica_tutto(["14.2", "50", "300"], [("QL", "250")])
         # The plot on show and the one downloaded are one document.
         mostrato = self.driver.execute_script(
             "const d = new DOMParser().parseFromString(arguments[0], 'image/svg+xml');"
@@ -435,15 +522,10 @@ class Grafico(ProvaAnalisi):
             " return [d.getElementsByTagName('parsererror').length, d.documentElement.localName,"
             " d.querySelectorAll('polyline').length === v.querySelectorAll('polyline').length,"
             " d.documentElement.textContent === v.textContent]",
-            scaricato,
+            scaricati["AnalisiScaricaGrafico"][1].decode(),
         )
         self.assertEqual(mostrato, [0, "svg", True, True])
-        if NATIVO:
-            # What the native command line writes, byte for byte.
-            atteso = subprocess.run(
-                [NATIVO, "--analisi", "1", "100", "50", "--svg"], check=True, capture_output=True, text=True
-            ).stdout
-            self.assertEqual(scaricato, atteso)
+        self.assertTrue(scaricati["AnalisiScaricaCSV"][1].startswith(b"f_MHz,PB_ROS_ideale,"))
 
 
 class Copia(ProvaAnalisi):
@@ -548,50 +630,79 @@ class Telefono(ProvaAnalisi):
         self.assertEqual(divisi, [])
         self.assertGreater(coppie, 10)
 
-    def test_il_grafico_entra_nel_suo_riquadro(self):
+    def test_le_intestazioni_non_si_spezzano_a_un_trattino(self):
+        p = self.pagina
+        p.calcola()
+        self.clicca("Image1")
+        # Each form's code, C-L-C and L1-C1-L1, on one line of its heading.
+        righe = self.driver.execute_script(
+            "return [...document.querySelectorAll('#AnalisiTabella thead th')].slice(1).map(t => {"
+            " const n = t.firstChild; const i = n.textContent.lastIndexOf(' ') + 1;"
+            " const r = document.createRange(); r.setStart(n, i); r.setEnd(n, n.textContent.length);"
+            " return new Set([...r.getClientRects()].map(q => Math.round(q.bottom))).size; })"
+        )
+        self.assertEqual(righe, [1, 1])
+        # The page's face draws the non-breaking hyphen as its hyphen, not
+        # as a box: the same width.
+        larghezze = self.driver.execute_script(
+            "const c = document.createElement('canvas').getContext('2d');"
+            " c.font = getComputedStyle(document.querySelector('#AnalisiTabella thead th')).font;"
+            " return ['L1-C1-L1', 'L1\u2011C1\u2011L1'].map(t => c.measureText(t).width)"
+        )
+        self.assertAlmostEqual(larghezze[0], larghezze[1], delta=0.5)
+
+    def test_ogni_grafico_entra_nel_suo_riquadro(self):
         p = self.pagina
         p.calcola()
         self.clicca("Image1")
         try:
             for larghezza in (320, 360):
-                with self.subTest(larghezza=larghezza):
-                    self.driver.execute_cdp_cmd(
-                        "Emulation.setDeviceMetricsOverride",
-                        {"width": larghezza, "height": 640, "deviceScaleFactor": 1, "mobile": False},
-                    )
-                    # Drawn anew for the box, not scaled; the table, which
-                    # does not change, is not built again.
-                    self.driver.execute_script("document.querySelector('#AnalisiTabella tbody').dataset.prima = 'sì'")
-                    p.attendi(lambda: self.driver.execute_script(
-                        "const s = document.querySelector('#AnalisiGrafico svg');"
-                        " return Number(s.getAttribute('width')) === s.parentElement.parentElement.clientWidth"
-                    ), 10)
-                    misure = self.driver.execute_script(
-                        "const f = document.getElementById('AnalisiGrafico'); const s = f.querySelector('svg');"
-                        " const r = s.getBoundingClientRect(); const fr = f.getBoundingClientRect();"
-                        " const scala = r.width / s.viewBox.baseVal.width;"
-                        " const testi = [...s.querySelectorAll('text')];"
-                        " return { scorre: f.scrollWidth - f.clientWidth,"
-                        " pagina: document.documentElement.scrollWidth - innerWidth,"
-                        " fuori: [r.left - fr.left, fr.right - r.right, innerWidth - r.right],"
-                        " corpi: Math.min(...testi.map(t => parseFloat(getComputedStyle(t).fontSize) * scala)),"
-                        " tagliati: testi.filter(t => { const q = t.getBoundingClientRect();"
-                        " return q.left < r.left || q.right > r.right || q.top < r.top || q.bottom > r.bottom; })"
-                        ".map(t => t.textContent), numero: testi.length }"
-                    )
-                    self.assertLessEqual(misure["scorre"], 0)
-                    self.assertLessEqual(misure["pagina"], 0)
-                    for margine in misure["fuori"]:
-                        self.assertGreaterEqual(margine, 0)
-                    self.assertGreaterEqual(misure["corpi"], 12)
-                    self.assertGreater(misure["numero"], 15)
-                    self.assertEqual(misure["tagliati"], [])
-                    self.assertEqual(
-                        self.driver.execute_script("return document.querySelector('#AnalisiTabella tbody').dataset.prima"),
-                        "sì",
-                    )
+                self.driver.execute_cdp_cmd(
+                    "Emulation.setDeviceMetricsOverride",
+                    {"width": larghezza, "height": 640, "deviceScaleFactor": 1, "mobile": False},
+                )
+                # Drawn anew for the box, not scaled; the table, which
+                # does not change, is not built again.
+                self.driver.execute_script("document.querySelector('#AnalisiTabella tbody').dataset.prima = 'sì'")
+                for figura, _, _, _ in VISTE:
+                    with self.subTest(larghezza=larghezza, figura=figura):
+                        p.attendi(lambda: self.driver.execute_script(
+                            "const s = document.querySelector(`#${arguments[0]} svg`);"
+                            " return Number(s.getAttribute('width')) === s.closest('.contenuto').clientWidth",
+                            figura), 10)
+                        misure = self.driver.execute_script(
+                            "const f = document.getElementById(arguments[0]); const s = f.querySelector('svg');"
+                            " const r = s.getBoundingClientRect(); const fr = f.getBoundingClientRect();"
+                            " const scala = r.width / s.viewBox.baseVal.width;"
+                            " const testi = [...s.querySelectorAll('text')];"
+                            " return { scorre: f.scrollWidth - f.clientWidth,"
+                            " pagina: document.documentElement.scrollWidth - innerWidth,"
+                            " fuori: [r.left - fr.left, fr.right - r.right, innerWidth - r.right],"
+                            " corpi: Math.min(...testi.map(t => parseFloat(getComputedStyle(t).fontSize) * scala)),"
+                            " tagliati: testi.filter(t => { const q = t.getBoundingClientRect();"
+                            " return q.left < r.left || q.right > r.right || q.top < r.top || q.bottom > r.bottom; })"
+                            ".map(t => t.textContent), numero: testi.length }",
+                            figura,
+                        )
+                        self.assertLessEqual(misure["scorre"], 0)
+                        self.assertLessEqual(misure["pagina"], 0)
+                        for margine in misure["fuori"]:
+                            self.assertGreaterEqual(margine, 0)
+                        self.assertGreaterEqual(misure["corpi"], 12)
+                        self.assertGreater(misure["numero"], 10)
+                        self.assertEqual(misure["tagliati"], [])
+                self.assertEqual(
+                    self.driver.execute_script("return document.querySelector('#AnalisiTabella tbody').dataset.prima"),
+                    "sì",
+                )
         finally:
             self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_scarica_i_grafici_alla_loro_larghezza(self):
+        # Drawn for the phone's box, each plot is still saved at its own
+        # width, as the native command line writes it.
+        self.progetto = "-f1MHz-RL100ohm-Rs50ohm-E12-QL100-QC1000"
+        self.scarica_tutto(["1", "100", "50"], [])
 
 
 if __name__ == "__main__":

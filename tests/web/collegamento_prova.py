@@ -98,24 +98,25 @@ class Apre(ProvaCollegamento):
 
     def test_con_l_analisi_aperta_e_le_sue_opzioni(self):
         p = self.pagina
-        self.apricon("#f=14.2&RL=50&Rs=300&serie=E24&tolleranza=2&analisi=passaalto")
+        self.apricon("#f=14.2&RL=50&Rs=300&serie=E24&tolleranza=2&QL=250&analisi=passaalto")
         p.attendi(self.aperta, 10)
         p.attendi(lambda: self.driver.execute_script(
             "return document.querySelectorAll('#AnalisiTabella tbody').length > 0"), 10)
         self.assertEqual(
             self.driver.execute_script(
-                "return ['AnalisiSerie', 'AnalisiTolleranza', 'AnalisiPotenza']"
+                "return ['AnalisiSerie', 'AnalisiTolleranza', 'AnalisiPotenza', 'AnalisiQL', 'AnalisiQC']"
                 ".map(id => document.getElementById(id).value)"),
-            ["E24", "2", "100"],
+            ["E24", "2", "100", "250", "1000"],
         )
         self.assertEqual(
             self.driver.execute_script(
-                "return [...document.querySelectorAll('#AnalisiTabella thead th.scelta')].map(t => t.textContent)"),
+                "return [...document.querySelectorAll('#AnalisiTabella thead th.scelta')]"
+                ".map(t => t.textContent.replaceAll('\u2011', '-'))"),
             ["Passa-alto L1-C1-L1"],
         )
         self.assertEqual(
             self.driver.execute_script("return document.querySelector('#AnalisiTabella tbody th').textContent"),
-            "Valori normalizzati E24",
+            "Parti della serie E24 scelte per il ROS a f più basso",
         )
 
     def test_un_campo_mancante_resta_com_era(self):

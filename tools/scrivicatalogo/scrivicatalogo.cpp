@@ -7,9 +7,12 @@
 //                              lines ".\" quorvin:sintesianalisi" and
 //                              ".\" quorvin:opzionianalisi" replaced by the options
 #include "catalogo.h"
+#include "csvspazzata.h"
 #include "messaggi.h"
 #include "stringajson.h"
+#include "vistegrafici.h"
 
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -75,20 +78,37 @@ std::string pagina()
     for (std::size_t k = 0; k < nomiforme.size(); ++k) {
         json += k == 0 ? "{" : ",{";
         coppia(json, "nome", nomiforme[k].nome);
+        coppia(json, "intestazione", senzaacapo(nomiforme[k].nome));
         coppia(json, "chiave", nomiforme[k].chiave, true);
         json += "}";
     }
-    json += "],\"testi\":{";
+    // The plots, one under another in the page's order, each with its
+    // element, its name for a screen reader, its download and its file.
+    json += "],\"viste\":[";
+    for (std::size_t k = 0; k < vistegrafici.size(); ++k) {
+        const DescrizioneVista& v = vistegrafici[k];
+        json += k == 0 ? "{" : ",{";
+        coppia(json, "id", "Analisi" + std::string(v.oggetto));
+        coppia(json, "nome", t.*v.nome);
+        coppia(json, "scarica", t.*v.scarica);
+        coppia(json, "file", v.file);
+        char cifre[16];
+        json += "\"larghezza\":";
+        json.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, static_cast<int>(v.larghezza)).ptr);
+        json += "}";
+    }
+    json += "],\"spazzata\":";
+    aggiungistringajson(json, filespazzata);
+    json += ",\"testi\":{";
     coppia(json, "titolo", t.titolo);
     coppia(json, "nessunarete", t.nessunarete);
     coppia(json, "nondisponibile", t.nondisponibile);
     coppia(json, "fallita", t.fallita);
     coppia(json, "tabella", t.tabella);
     coppia(json, "voce", t.voce);
-    coppia(json, "grafico", t.grafico);
     coppia(json, "copia", senzamnemonico(t.copia));
     coppia(json, "copiacollegamento", t.copiacollegamento);
-    coppia(json, "scaricasvg", t.scaricasvg);
+    coppia(json, "scaricacsv", t.scaricacsv);
     coppia(json, "chiudi", senzamnemonico(t.chiudi));
     coppia(json, "suggerimento", t.suggerimento);
     coppia(json, "analizzarete", t.analizzarete, true);

@@ -82,9 +82,11 @@ const std::array<DescrizioneOpzione, numeroopzioni> opzionianalisi{{
     // An air-core coil's Q, and a mica or C0G capacitor's, as the parts a
     // builder of such a network would likely buy.
     {Opzione::QL, "QL", "100", "Q", "fattore di merito a vuoto degli induttori", true, 1, false, 1000000, false,
-        "Il fattore di merito QL degli induttori deve essere", "", "100 , 250", "", "", "", impostaQL},
+        "Il fattore di merito QL degli induttori deve essere", "", "100 , 250", "Q&L induttori", "",
+        "Fattore di merito a vuoto degli induttori", impostaQL},
     {Opzione::QC, "QC", "1000", "Q", "fattore di merito a vuoto dei condensatori", true, 1, false, 1000000, false,
-        "Il fattore di merito QC dei condensatori deve essere", "", "1000 , 5E3", "", "", "", impostaQC},
+        "Il fattore di merito QC dei condensatori deve essere", "", "1000 , 5E3", "&QC condensatori", "",
+        "Fattore di merito a vuoto dei condensatori", impostaQC},
 }};
 
 const DescrizioneOpzione& descrizione(Opzione opzione)
@@ -169,27 +171,35 @@ const TestiFinestraAnalisi testifinestraanalisi{
     "Nessuna rete da analizzare: premi «Calcola» nella finestra principale.",
     "L'analisi non è disponibile: quorvin-analisi.wasm non è arrivato o non si avvia.",
     "L'analisi di questi valori si è interrotta: cambia un valore per riprovare.",
-    "&Serie",
-    "Serie dei valori normalizzati",
     "Analisi delle due forme",
     "Voce",
     "Grafico del ROS in funzione della frequenza",
+    "Carta di Smith del coefficiente di riflessione",
+    "Grafico della perdita di inserzione in funzione della frequenza",
     "&Copia",
     "Copia l'analisi negli appunti",
     "Salva grafico S&VG…",
     "Salva il grafico come SVG",
     "Salva grafico P&NG…",
     "Salva il grafico come PNG",
+    "Salva spa&zzata CSV…",
+    "Salva la spazzata come CSV",
     "C&hiudi",
     "Chiudi l'analisi",
-    "Scarica il grafico SVG",
+    "Scarica il grafico del ROS (SVG)",
+    "Scarica la carta di Smith (SVG)",
+    "Scarica la perdita di inserzione (SVG)",
+    "Scarica la spazzata CSV",
     "Copia collegamento",
     "Fai clic per analizzare la rete (F3)",
     "Analizza la rete…",
     "Il grafico non è stato salvato: impossibile scrivere «%1».",
+    "La spazzata non è stata salvata: impossibile scrivere «%1».",
     "Viste dell'analisi",
     "T&abella",
     "&ROS",
+    "S&mith",
+    "Per&dita",
     "Tabella e grafici restano quelli delle ultime opzioni valide (%1): correggi l'opzione per aggiornarli.",
 };
 
@@ -213,6 +223,31 @@ std::string testoretemostrata(const Analisi& a, std::string_view separatore)
 {
     return "Rete dell'ultimo «Calcola»: f = " + scriviesatto(a.f, separatore)
         + " MHz, RL = " + scriviesatto(a.RL, separatore) + " Ω, Rs = " + scriviesatto(a.Rs, separatore) + " Ω.";
+}
+
+std::string testoprogetto(const Analisi& a)
+{
+    const auto numero = [](double x) { return scriviesatto(x, "."); };
+    return "f = " + numero(a.f) + " MHz, RL = " + numero(a.RL) + " Ω, Rs = " + numero(a.Rs) + " Ω, serie "
+        + std::string(nomeserie(a.opzioni.serie)) + ", QL " + numero(a.opzioni.QL) + ", QC " + numero(a.opzioni.QC);
+}
+
+std::string nomefile(const Analisi& a, std::string_view radice, std::string_view estensione)
+{
+    // The shortest texts of the numbers, a few characters whatever was typed.
+    const auto numero = [](double x) { return scriviesatto(x, "."); };
+    return std::string(radice) + "-f" + numero(a.f) + "MHz-RL" + numero(a.RL) + "ohm-Rs" + numero(a.Rs) + "ohm-"
+        + std::string(nomeserie(a.opzioni.serie)) + "-QL" + numero(a.opzioni.QL) + "-QC" + numero(a.opzioni.QC) + "."
+        + std::string(estensione);
+}
+
+std::string senzaacapo(std::string_view nome)
+{
+    std::string testo;
+    for (const char c : nome) {
+        testo += c == '-' ? std::string("\u2011") : std::string(1, c);
+    }
+    return testo;
 }
 
 } // namespace quorvin

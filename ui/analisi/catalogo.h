@@ -149,27 +149,36 @@ struct TestiFinestraAnalisi {
     std::string_view nessunarete; // nothing calculated yet, or cleared
     std::string_view nondisponibile; // the page's module did not come or does not start
     std::string_view fallita; // the page's module stopped on these values
-    std::string_view serie;
-    std::string_view serieaccessibile;
     std::string_view tabella; // the table's caption, for a screen reader
     std::string_view voce; // the first column's header
-    std::string_view grafico; // the plot, for a screen reader
+    std::string_view grafico; // the SWR plot, for a screen reader
+    std::string_view graficosmith; // the Smith chart, for a screen reader
+    std::string_view graficoperdita; // the insertion loss plot, for a screen reader
     std::string_view copia;
     std::string_view copiaaccessibile;
     std::string_view salvasvg;
     std::string_view salvasvgaccessibile;
     std::string_view salvapng;
     std::string_view salvapngaccessibile;
+    std::string_view salvacsv; // the sweep as CSV
+    std::string_view salvacsvaccessibile;
     std::string_view chiudi;
     std::string_view chiudiaccessibile;
-    std::string_view scaricasvg; // the page's download of the plot
+    // The page's downloads: each plot as SVG, the sweep as CSV.
+    std::string_view scaricaros;
+    std::string_view scaricasmith;
+    std::string_view scaricaperdita;
+    std::string_view scaricacsv;
     std::string_view copiacollegamento; // the page's link to the design on show
     std::string_view suggerimento; // over the drawings of the main window
     std::string_view analizzarete; // the result boxes' menu entry
-    std::string_view nonsalvato; // a save that failed: %1 is the path
+    std::string_view nonsalvato; // a plot's save that failed: %1 is the path
+    std::string_view nonsalvatacsv; // the sweep's save that failed: %1 is the path
     std::string_view viste; // the tabs of the table and the plots, for a screen reader
     std::string_view schedatabella; // the table's tab, where it has no room beside the plots
     std::string_view schedaros; // the SWR plot's tab
+    std::string_view schedasmith; // the Smith chart's tab
+    std::string_view schedaperdita; // the insertion loss plot's tab
     // Over a table and plots left from the last options accepted while the
     // ones written are refused: %1 lists those accepted (notasuperata).
     std::string_view superata;
@@ -183,5 +192,15 @@ std::string notasuperata(const TestiOpzioni& accettate);
 // What the status line says of the design on show: its f, RL and Rs as
 // numbers, with `separatore` as decimal separator.
 std::string testoretemostrata(const Analisi& analisi, std::string_view separatore);
+
+// The design that a saved plot or sweep belongs to, with a point: "f = 14.2
+// MHz, RL = 50 Ω, Rs = 300 Ω, serie E12, QL 100, QC 1000"; and as a file's
+// name, `radice` first: "ros-f14.2MHz-RL50ohm-Rs300ohm-E12-QL100-QC1000.svg".
+std::string testoprogetto(const Analisi& analisi);
+std::string nomefile(const Analisi& analisi, std::string_view radice, std::string_view estensione);
+
+// A name with every hyphen made a non-breaking one (U+2011), for a heading
+// that a narrow column may break at its blanks only: "Passa‑basso C‑L‑C".
+std::string senzaacapo(std::string_view nome);
 
 } // namespace quorvin

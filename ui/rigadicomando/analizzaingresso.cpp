@@ -1,6 +1,7 @@
 #include "analizzaingresso.h"
 
 #include "analizza.h"
+#include "csvprogetto.h"
 #include "jsonanalisi.h"
 #include "stringajson.h"
 
@@ -61,13 +62,14 @@ std::string rifiuto(long long numero, std::string_view messaggio)
 
 } // namespace
 
-int analizzaingresso(const TestiOpzioni& opzioni, std::FILE* ingresso, std::FILE* uscita, std::FILE* errori)
+int analizzaingresso(const TestiOpzioni& opzioni, bool csv, std::FILE* ingresso, std::FILE* uscita, std::FILE* errori)
 {
     bool rifiutata = false;
     std::string riga;
-    std::string risposta;
+    std::string risposta = csv ? intestazionecsvprogetto() : std::string();
     bool lunga = false;
-    for (long long numero = 1; leggiriga(ingresso, riga, lunga); ++numero) {
+    bool scritta = std::fwrite(risposta.data(), 1, risposta.size(), uscita) == risposta.size();
+    for (long long numero = 1; scritta && leggiriga(ingresso, riga, lunga); ++numero) {
         std::array<std::string_view, 3> campi;
         std::size_t quanti = 0;
         const std::string_view testo = riga;
@@ -89,21 +91,16 @@ int analizzaingresso(const TestiOpzioni& opzioni, std::FILE* ingresso, std::FILE
         if (!lunga && (quanti == 0 || campi[0].front() == '#')) {
             continue;
         }
-        if (lunga || quanti != campi.size()) {
-            risposta = rifiuto(numero, lunga ? messaggiorigalunga : messaggiotrevalori);
-            rifiutata = true;
+        const EsitoAnalisi esito = lunga || quanti != campi.size()
+            ? EsitoAnalisi{std::nullopt, lunga ? messaggiorigalunga : messaggiotrevalori}
+            : analizza(campi[0], campi[1], campi[2], opzioni);
+        rifiutata = rifiutata || !esito.analisi;
+        if (csv) {
+            risposta = csvprogetto(numero, esito);
         } else {
-            const EsitoAnalisi esito = analizza(campi[0], campi[1], campi[2], opzioni);
-            if (esito.analisi) {
-                risposta = jsonanalisi(*esito.analisi);
-            } else {
-                risposta = rifiuto(numero, esito.messaggio);
-                rifiutata = true;
-            }
+            risposta = esito.analisi ? jsonanalisi(*esito.analisi) : rifiuto(numero, esito.messaggio);
         }
-        if (std::fwrite(risposta.data(), 1, risposta.size(), uscita) != risposta.size()) {
-            break;
-        }
+        scritta = std::fwrite(risposta.data(), 1, risposta.size(), uscita) == risposta.size();
     }
     if (std::fflush(uscita) != 0 || std::ferror(uscita)) {
         std::fputs("quorvin: impossibile scrivere sullo standard output\n", errori);

@@ -20,6 +20,21 @@ constexpr std::array<std::string_view, 8> opzioniqtsenzavalore{
 // Written as -style=NAME rather than -style NAME.
 constexpr std::array<std::string_view, 3> opzioniqtconuguale{"style=", "stylesheet=", "qmljsdebugger="};
 
+// The analysis' formats, each an option of its own; with "-" only those
+// that one stream can hold, one record or document a design.
+struct Formato {
+    std::string_view opzione;
+    FormatoAnalisi formato;
+    bool perflusso;
+};
+constexpr std::array<Formato, 5> formati{{
+    {"--json", FormatoAnalisi::json, true},
+    {"--svg", FormatoAnalisi::svg, false},
+    {"--smith", FormatoAnalisi::smith, false},
+    {"--perdita", FormatoAnalisi::perdita, false},
+    {"--csv", FormatoAnalisi::csv, true},
+}};
+
 template <std::size_t n> bool tra(std::string_view nome, const std::array<std::string_view, n>& elenco)
 {
     return std::find(elenco.begin(), elenco.end(), nome) != elenco.end();
@@ -57,7 +72,7 @@ Opzioni leggianalisi(int i, int argc, const char* const* argv)
         }
     }
     std::array<bool, numeroopzioni> date{};
-    bool formatodato = false;
+    std::string_view formatodato;
     for (; i < argc; ++i) {
         const std::string_view argomento = argv[i];
         if (argomento == "-h" || argomento == "--help") {
@@ -84,23 +99,25 @@ Opzioni leggianalisi(int i, int argc, const char* const* argv)
         if (trovata) {
             continue;
         }
-        if (argomento == "--json" || argomento == "--svg") {
-            const FormatoAnalisi formato = argomento == "--json" ? FormatoAnalisi::json : FormatoAnalisi::svg;
-            if (formatodato) {
-                return errore(formato == o.formato ? "opzione ripetuta: " + std::string(argomento)
-                                                   : "--json e --svg si escludono: se ne sceglie uno");
+        const auto formato = std::find_if(
+            formati.begin(), formati.end(), [argomento](const Formato& f) { return f.opzione == argomento; });
+        if (formato != formati.end()) {
+            if (!formatodato.empty()) {
+                return errore(formatodato == argomento ? "opzione ripetuta: " + std::string(argomento)
+                                                       : std::string(formatodato) + " e " + std::string(argomento)
+                            + " si escludono: se ne sceglie uno");
             }
-            if (o.daingresso && formato == FormatoAnalisi::svg) {
-                return errore(
-                    "--svg non vale con --analisi -: un grafico per ogni riga non ha senso in un solo flusso");
+            if (o.daingresso && !formato->perflusso) {
+                return errore(std::string(argomento)
+                    + " non vale con --analisi -: un grafico per ogni riga non ha senso in un solo flusso");
             }
-            o.formato = formato;
-            formatodato = true;
+            o.formato = formato->formato;
+            formatodato = argomento;
             continue;
         }
         return errore("opzione non riconosciuta con --analisi: " + std::string(argomento));
     }
-    if (o.daingresso) {
+    if (o.daingresso && o.formato == FormatoAnalisi::testo) {
         o.formato = FormatoAnalisi::json;
     }
     return o;

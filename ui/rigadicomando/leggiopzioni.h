@@ -12,8 +12,10 @@ namespace quorvin {
 // needs no display.
 enum class Richiesta { finestra, aiuto, versione, analisi, errore };
 
-// How the analysis is written on standard output.
-enum class FormatoAnalisi { testo, json, svg };
+// How the analysis is written on standard output: the text, the JSON, the
+// SWR plot, the Smith chart or the insertion loss plot as SVG, the sweep as
+// CSV (with the designs read from standard input, one record a design).
+enum class FormatoAnalisi { testo, json, svg, smith, perdita, csv };
 
 struct Opzioni {
     Richiesta richiesta = Richiesta::finestra;
@@ -38,9 +40,10 @@ private:
 // let through with their values for QApplication to take; -h/--help and
 // -v/--version win over everything after them. --analisi F RL RS takes the
 // next three arguments whatever they are (or a "-" alone, which reads the
-// designs from standard input, and writes JSON), then only the analysis' options
-// (each --NAME of the catalogue with its value, and one of --json and
-// --svg). Anything else is an error.
+// designs from standard input, and writes JSON or CSV), then only the analysis'
+// options (each --NAME of the catalogue with its value, and one format of
+// --json, --svg, --smith, --perdita and --csv; no plot with "-"). Anything
+// else is an error.
 Opzioni leggiopzioni(int argc, const char* const* argv);
 
 } // namespace quorvin

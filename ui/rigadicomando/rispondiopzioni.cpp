@@ -2,7 +2,10 @@
 
 #include "analizza.h"
 #include "analizzaingresso.h"
+#include "csvspazzata.h"
 #include "graficoanalisi.h"
+#include "graficoperdita.h"
+#include "graficosmith.h"
 #include "jsonanalisi.h"
 #include "scrivisvg.h"
 #include "testoanalisi.h"
@@ -24,9 +27,12 @@ constexpr std::string_view presentazione
       "analizza la rete progettata per f (MHz), RL e Rs (ohm): valori normalizzati,\n"
       "adattamento, banda, tolleranza, sollecitazioni e spazzata da f/2 a 2f.\n"
       "Con --analisi - legge un progetto a riga (F RL RS) dallo standard input e\n"
-      "scrive un documento JSON a riga.\n";
+      "scrive un documento JSON a riga, o con --csv una riga CSV a progetto.\n";
 constexpr std::string_view formati = "  --json          scrive l'analisi come un documento JSON\n"
                                      "  --svg           scrive il grafico del ROS come immagine SVG\n"
+                                     "  --smith         scrive la carta di Smith come immagine SVG\n"
+                                     "  --perdita       scrive il grafico della perdita di inserzione come SVG\n"
+                                     "  --csv           scrive la spazzata come CSV (RFC 4180)\n"
                                      "\n"
                                      "Valgono anche le opzioni comuni di Qt, fra cui -platform NOME, -style NOME\n"
                                      "e -display SCHERMO. Per il resto, il manuale:\n";
@@ -74,7 +80,7 @@ int scritto(std::FILE* uscita, std::FILE* errori)
 int rispondianalisi(const Opzioni& opzioni, std::FILE* uscita, std::FILE* errori)
 {
     if (opzioni.daingresso) {
-        return analizzaingresso(opzioni.testi(), stdin, uscita, errori);
+        return analizzaingresso(opzioni.testi(), opzioni.formato == FormatoAnalisi::csv, stdin, uscita, errori);
     }
     const EsitoAnalisi esito = analizza(opzioni.campi[0], opzioni.campi[1], opzioni.campi[2], opzioni.testi());
     if (!esito.analisi) {
@@ -92,6 +98,15 @@ int rispondianalisi(const Opzioni& opzioni, std::FILE* uscita, std::FILE* errori
         break;
     case FormatoAnalisi::svg:
         scrivi(uscita, scrivisvg(graficoanalisi(*esito.analisi)));
+        break;
+    case FormatoAnalisi::smith:
+        scrivi(uscita, scrivisvg(graficosmith(*esito.analisi)));
+        break;
+    case FormatoAnalisi::perdita:
+        scrivi(uscita, scrivisvg(graficoperdita(*esito.analisi)));
+        break;
+    case FormatoAnalisi::csv:
+        scrivi(uscita, csvspazzata(*esito.analisi));
         break;
     }
     return scritto(uscita, errori);

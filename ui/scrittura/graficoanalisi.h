@@ -47,12 +47,16 @@ struct Grafico {
     std::vector<Scritta> scritte;
 };
 
+// The colours of the two forms, in every plot.
+inline constexpr std::array<unsigned, 2> coloriforme{0x1f4e9e, 0xc2410c};
+
 // The window's and --svg's width; the page asks for its panel's, down to the
 // narrowest a phone's panel leaves.
 inline constexpr double larghezzagrafico = 640;
 inline constexpr double larghezzaminimagrafico = 280;
 
-// A picture of the given width (pixels; narrower is drawn at the narrowest).
+// The SWR of both forms over the sweep, ideal and standard values, as a
+// picture of the given width (pixels; narrower is drawn at the narrowest).
 Grafico graficoanalisi(const Analisi& analisi, double larghezza = larghezzagrafico);
 
 } // namespace quorvin

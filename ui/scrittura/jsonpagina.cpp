@@ -1,8 +1,10 @@
 #include "jsonpagina.h"
 
 #include "catalogo.h"
+#include "csvspazzata.h"
 #include "stringajson.h"
 #include "tabellaanalisi.h"
+#include "vistegrafici.h"
 
 #include <vector>
 
@@ -33,7 +35,18 @@ std::string jsonpagina(const Analisi& analisi, std::string_view separatore)
         }
         json += "]}";
     }
-    return json + "]}";
+    // The names to save each plot and the sweep under.
+    json += "],\"file\":{";
+    for (const DescrizioneVista& v : vistegrafici) {
+        aggiungistringajson(json, v.file);
+        json += ':';
+        aggiungistringajson(json, nomefile(analisi, v.file, "svg"));
+        json += ',';
+    }
+    aggiungistringajson(json, filespazzata);
+    json += ':';
+    aggiungistringajson(json, nomefile(analisi, filespazzata, "csv"));
+    return json + "}}";
 }
 
 } // namespace quorvin

@@ -110,6 +110,14 @@ TEST_P(AnalisiDiProgetti, LaSpazzataVaDaMetaAlDoppioInPassiUguali)
             // The sweep's middle is the design's own frequency.
             EXPECT_EQ(forma.ROSideale[20], forma.ideale.ROS);
             EXPECT_EQ(forma.ROSnormalizzato[20], forma.normalizzato.ROS);
+            // And Γ at f, which the Smith chart marks on each curve, is the
+            // sweep's there, bit for bit, its modulus that of the match.
+            EXPECT_EQ(bit(forma.gammaideale[20].Re), bit(forma.riflessioneideale.Re));
+            EXPECT_EQ(bit(forma.gammaideale[20].Im), bit(forma.riflessioneideale.Im));
+            EXPECT_EQ(bit(forma.gammanormalizzato[20].Re), bit(forma.riflessionenormalizzata.Re));
+            EXPECT_EQ(bit(forma.gammanormalizzato[20].Im), bit(forma.riflessionenormalizzata.Im));
+            EXPECT_NEAR(std::hypot(forma.riflessionenormalizzata.Re, forma.riflessionenormalizzata.Im),
+                forma.normalizzato.gamma, 1e-12);
         }
     }
 }
