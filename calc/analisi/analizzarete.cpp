@@ -4,6 +4,7 @@
 #include "normalizza.h"
 #include "potenzadue.h"
 #include "rapportoonde.h"
+#include "reteanalizzata.h"
 #include "riflessione.h"
 #include "scegliparti.h"
 
@@ -18,12 +19,6 @@ namespace {
 Normalizzato normalizzato(double ideale, const Normalizzazione& n)
 {
     return {ideale, n.vicino, scarto(n.vicino, ideale)};
-}
-
-// The low-pass form is C-L-C, the high-pass one L-C-L.
-Rete rete(Forma forma, double RL, double L, double C)
-{
-    return forma == passabasso ? Rete{forma, RL, {C, L, C}} : Rete{forma, RL, {L, C, L}};
 }
 
 Adattamento adattamentoa(const Rete& r, double Rs, double f)
@@ -106,15 +101,10 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
     for (std::size_t k = 0; k < numeroforme; ++k) {
         const auto forma = static_cast<Forma>(k);
         AnalisiForma& af = a.forme[k];
-        ideali[k] = rete(forma, RL, progetto.L, progetto.C);
         af.parti = scegliparti(forma, RL, Rs, f, progetto, nL, nC);
-        normali[k] = Rete{forma, RL, {}};
-        for (std::size_t p = 0; p < numeroparti; ++p) {
-            normali[k].valori[p] = af.parti[p].valore;
-        }
-        conperdite[k] = normali[k];
-        conperdite[k].QL = opzioni.QL;
-        conperdite[k].QC = opzioni.QC;
+        ideali[k] = reteanalizzata(a, forma, Valori::ideali);
+        conperdite[k] = reteanalizzata(a, forma, Valori::normalizzati);
+        normali[k] = Rete{forma, RL, conperdite[k].valori};
     }
     const std::array<const Rete*, 4> quattro{&ideali[0], &normali[0], &ideali[1], &normali[1]};
     const std::array<MinimiROS, 4> minimi = minimiros(quattro, Rs, f);
@@ -127,7 +117,7 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
         const Rete& lossy = conperdite[k];
         af.ideale = adattamentoa(ideale, Rs, f);
         af.normalizzato = adattamentoa(normale, Rs, f);
-        af.piuvicini = adattamentoa(rete(forma, RL, a.L.normalizzato, a.C.normalizzato), Rs, f);
+        af.piuvicini = adattamentoa(retedivalori(forma, RL, a.L.normalizzato, a.C.normalizzato), Rs, f);
         const MinimiROS& minimiideali = minimi[2 * k];
         const MinimiROS& miniminormali = minimi[2 * k + 1];
         af.minimoideale = minimiideali.minimo;
@@ -146,7 +136,8 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
         }
     }
 
-    // The sweep, the four lossless networks of each frequency side by side.
+    // The sweep, the four lossless networks of each frequency side by side,
+    // and the two with their losses.
     for (AnalisiForma& af : a.forme) {
         af.ROSideale.resize(n);
         af.ROSnormalizzato.resize(n);
@@ -154,17 +145,20 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
         af.perditanormalizzata.resize(n);
         af.gammaideale.resize(n);
         af.gammanormalizzato.resize(n);
+        af.gammaperdite.resize(n);
         af.perditainserzione.resize(n);
     }
+    const std::array<const Rete*, 6> sei{
+        quattro[0], quattro[1], quattro[2], quattro[3], &conperdite[0], &conperdite[1]};
     // |Γ| of each network at each frequency, as adattamento gives it; its
     // logarithms afterwards, all in one run, so that they overlap.
     std::vector<std::array<double, 4>> gammi(n);
     for (std::size_t k = 0; k < n; ++k) {
         const double x = a.frequenze[k];
-        std::array<double, 4> Re{};
-        std::array<double, 4> Im{};
-        std::array<double, 4> errore{};
-        impedenzeingresso(quattro, x, Re, Im, errore);
+        std::array<double, 6> Re{};
+        std::array<double, 6> Im{};
+        std::array<double, 6> errore{};
+        impedenzeingresso(sei, x, Re, Im, errore);
         std::array<double, 4>& gamma = gammi[k];
         for (std::size_t j = 0; j < 4; ++j) {
             gamma[j] = riflessionenetta(Re[j], Im[j], Rs, errore[j]);
@@ -175,6 +169,12 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
             (ideale ? af.ROSideale : af.ROSnormalizzato)[k] = rapportoonde(gamma[j]);
             (ideale ? af.gammaideale : af.gammanormalizzato)[k]
                 = gamma[j] == 0 ? Riflessione{0, 0} : riflessionecomplessa(Re[j], Im[j], Rs);
+        }
+        for (std::size_t j = 0; j < numeroforme; ++j) {
+            const std::size_t r = 4 + j;
+            a.forme[j].gammaperdite[k] = riflessionenetta(Re[r], Im[r], Rs, errore[r]) == 0
+                ? Riflessione{0, 0}
+                : riflessionecomplessa(Re[r], Im[r], Rs);
         }
         std::array<std::optional<double>, numeroforme> inserzione{};
         perditeinserzione<numeroforme>({&conperdite[0], &conperdite[1]}, Rs, x, inserzione);

@@ -10,6 +10,7 @@
 #include "scegliparti.h"
 #include "serie.h"
 #include "sollecitazioni.h"
+#include "valori.h"
 
 #include <array>
 #include <limits>
@@ -79,6 +80,9 @@ struct AnalisiForma {
     std::vector<std::optional<double>> perditanormalizzata;
     std::vector<Riflessione> gammaideale;
     std::vector<Riflessione> gammanormalizzato;
+    // Γ with the chosen standard values and their losses, 0 where |Γ| is
+    // noise: what the exports' network gives into Rs, to check them by.
+    std::vector<Riflessione> gammaperdite;
     // dB, with the chosen standard values and their losses.
     std::vector<std::optional<double>> perditainserzione;
 };
@@ -93,6 +97,10 @@ struct OpzioniAnalisi {
     // every frequency; infinite, unless the caller says, for lossless parts.
     double QL = std::numeric_limits<double>::infinity();
     double QC = std::numeric_limits<double>::infinity();
+    // For the exports alone: the reference impedance of both ports of the
+    // S-parameters (ohms), and which parts they describe.
+    double riferimento = 50;
+    Valori valori = Valori::normalizzati;
 };
 
 struct Analisi {
