@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,10 +28,13 @@ constexpr std::string_view nomeserie(Serie serie)
 }
 std::optional<Serie> serieda(std::string_view nome);
 
+// Which parts the exports describe (Valori), in the enumeration's order.
+inline constexpr std::array<std::string_view, 2> nomivalori{"normalizzati", "ideali"};
+
 // The options of the analysis, in the order the command line's help and the
 // controls list them.
-enum class Opzione { serie, tolleranza, potenza, punti, QL, QC };
-inline constexpr std::size_t numeroopzioni = 6;
+enum class Opzione { serie, tolleranza, potenza, punti, QL, QC, riferimento, valori };
+inline constexpr std::size_t numeroopzioni = 8;
 
 struct DescrizioneOpzione {
     Opzione opzione;
@@ -54,12 +58,16 @@ struct DescrizioneOpzione {
     std::string_view didascalia;
     std::string_view unita;
     std::string_view nomeaccessibile;
-    // Sets the value read into the analysis' options.
+    // Sets the value read into the analysis' options: a number, or a
+    // choice's place among its names.
     void (*imposta)(OpzioniAnalisi& opzioni, double valore);
 };
 
 extern const std::array<DescrizioneOpzione, numeroopzioni> opzionianalisi;
 const DescrizioneOpzione& descrizione(Opzione opzione);
+// The names an option that is not a number takes, in the order its control
+// lists them (the series, the values exported); none for a number.
+std::span<const std::string_view> scelte(Opzione opzione);
 
 // The option texts as a user writes them, one an option, in the order above:
 // those not given (all of them, for the empty list) are their defaults, so
@@ -123,6 +131,9 @@ struct NomiForma {
 extern const std::array<NomiForma, numeroforme> nomiforme;
 // The three places of a part, as JSON keys.
 extern const std::array<std::string_view, numeroparti> chiaviparti;
+// The forms' keys in words, "passabasso oppure passaalto", as the command
+// line names a form to export.
+std::string chiaviforme();
 
 // The significant digits of each kind of figure, in the text, the table and
 // the plot alike.
