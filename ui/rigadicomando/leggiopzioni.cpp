@@ -25,6 +25,24 @@ template <std::size_t n> bool tra(std::string_view nome, const std::array<std::s
     return std::find(elenco.begin(), elenco.end(), nome) != elenco.end();
 }
 
+// The formats an analysis can be written in, each with its option.
+constexpr std::array<std::pair<std::string_view, FormatoAnalisi>, 4> formatiscritti{{
+    {"--json", FormatoAnalisi::json},
+    {"--svg", FormatoAnalisi::svg},
+    {"--touchstone", FormatoAnalisi::touchstone},
+    {"--spice", FormatoAnalisi::spice},
+}};
+
+std::string_view nomeformato(FormatoAnalisi formato)
+{
+    for (const auto& [nome, f] : formatiscritti) {
+        if (f == formato) {
+            return nome;
+        }
+    }
+    return {};
+}
+
 Opzioni richiesta(Richiesta r)
 {
     Opzioni o;
@@ -84,17 +102,38 @@ Opzioni leggianalisi(int i, int argc, const char* const* argv)
         if (trovata) {
             continue;
         }
-        if (argomento == "--json" || argomento == "--svg") {
-            const FormatoAnalisi formato = argomento == "--json" ? FormatoAnalisi::json : FormatoAnalisi::svg;
+        const auto formato = std::find_if(
+            formatiscritti.begin(), formatiscritti.end(), [&](const auto& f) { return f.first == argomento; });
+        if (formato != formatiscritti.end()) {
             if (formatodato) {
-                return errore(formato == o.formato ? "opzione ripetuta: " + std::string(argomento)
-                                                   : "--json e --svg si escludono: se ne sceglie uno");
+                return errore(formato->second == o.formato ? "opzione ripetuta: " + std::string(argomento)
+                                                           : std::string(nomeformato(o.formato)) + " e "
+                            + std::string(argomento) + " si escludono: se ne sceglie uno");
             }
-            if (o.daingresso && formato == FormatoAnalisi::svg) {
+            if (o.daingresso && formato->second == FormatoAnalisi::svg) {
                 return errore(
                     "--svg non vale con --analisi -: un grafico per ogni riga non ha senso in un solo flusso");
             }
-            o.formato = formato;
+            const bool conforma
+                = formato->second == FormatoAnalisi::touchstone || formato->second == FormatoAnalisi::spice;
+            if (o.daingresso && conforma) {
+                return errore(std::string(argomento)
+                    + " non vale con --analisi -: un file per ogni riga non ha senso in un solo flusso");
+            }
+            if (conforma) {
+                if (i + 1 == argc) {
+                    return errore("manca il valore dell'opzione " + std::string(argomento));
+                }
+                const std::string_view chiave = argv[++i];
+                const auto nota = std::find_if(
+                    nomiforme.begin(), nomiforme.end(), [&](const NomiForma& n) { return n.chiave == chiave; });
+                if (nota == nomiforme.end()) {
+                    return errore("la forma di " + std::string(argomento) + " deve essere " + chiaviforme() + ", non «"
+                        + std::string(chiave) + "»");
+                }
+                o.forma = static_cast<Forma>(nota - nomiforme.begin());
+            }
+            o.formato = formato->second;
             formatodato = true;
             continue;
         }

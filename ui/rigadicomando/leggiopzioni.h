@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogo.h"
+#include "forma.h"
 
 #include <array>
 #include <string>
@@ -13,7 +14,7 @@ namespace quorvin {
 enum class Richiesta { finestra, aiuto, versione, analisi, errore };
 
 // How the analysis is written on standard output.
-enum class FormatoAnalisi { testo, json, svg };
+enum class FormatoAnalisi { testo, json, svg, touchstone, spice };
 
 struct Opzioni {
     Richiesta richiesta = Richiesta::finestra;
@@ -26,6 +27,8 @@ struct Opzioni {
     bool daingresso = false;
     std::array<std::string, numeroopzioni> testiopzioni = predefinite();
     FormatoAnalisi formato = FormatoAnalisi::testo;
+    // With FormatoAnalisi::touchstone and spice, the form written.
+    Forma forma = passabasso;
 
     // The options' texts as the analysis reads them.
     TestiOpzioni testi() const;
@@ -39,8 +42,9 @@ private:
 // -v/--version win over everything after them. --analisi F RL RS takes the
 // next three arguments whatever they are (or a "-" alone, which reads the
 // designs from standard input, and writes JSON), then only the analysis' options
-// (each --NAME of the catalogue with its value, and one of --json and
-// --svg). Anything else is an error.
+// (each --NAME of the catalogue with its value, and one of --json, --svg,
+// --touchstone FORMA and --spice FORMA, FORMA a form's key). Anything else
+// is an error.
 Opzioni leggiopzioni(int argc, const char* const* argv);
 
 } // namespace quorvin

@@ -5,7 +5,9 @@
 #include "graficoanalisi.h"
 #include "jsonanalisi.h"
 #include "scrivisvg.h"
+#include "spiceanalisi.h"
 #include "testoanalisi.h"
+#include "touchstoneanalisi.h"
 
 namespace quorvin {
 
@@ -25,11 +27,14 @@ constexpr std::string_view presentazione
       "adattamento, banda, tolleranza, sollecitazioni e spazzata da f/2 a 2f.\n"
       "Con --analisi - legge un progetto a riga (F RL RS) dallo standard input e\n"
       "scrive un documento JSON a riga.\n";
-constexpr std::string_view formati = "  --json          scrive l'analisi come un documento JSON\n"
-                                     "  --svg           scrive il grafico del ROS come immagine SVG\n"
-                                     "\n"
-                                     "Valgono anche le opzioni comuni di Qt, fra cui -platform NOME, -style NOME\n"
-                                     "e -display SCHERMO. Per il resto, il manuale:\n";
+constexpr std::string_view formati
+    = "  --json          scrive l'analisi come un documento JSON\n"
+      "  --svg           scrive il grafico del ROS come immagine SVG\n"
+      "  --touchstone F  scrive i parametri S della forma F come file Touchstone\n"
+      "  --spice F       scrive la forma F come netlist SPICE, da eseguire con ngspice\n";
+constexpr std::string_view qt = "\n"
+                                "Valgono anche le opzioni comuni di Qt, fra cui -platform NOME, -style NOME\n"
+                                "e -display SCHERMO. Per il resto, il manuale:\n";
 
 std::string uso()
 {
@@ -37,7 +42,7 @@ std::string uso()
     for (const DescrizioneOpzione& d : opzionianalisi) {
         testo += rigauso(d.opzione) + "\n";
     }
-    return testo + std::string(formati);
+    return testo + std::string(formati) + "                  (F: " + chiaviforme() + ")\n" + std::string(qt);
 }
 
 // Plain stdio: the program has no other use for iostreams, whose set-up
@@ -92,6 +97,12 @@ int rispondianalisi(const Opzioni& opzioni, std::FILE* uscita, std::FILE* errori
         break;
     case FormatoAnalisi::svg:
         scrivi(uscita, scrivisvg(graficoanalisi(*esito.analisi)));
+        break;
+    case FormatoAnalisi::touchstone:
+        scrivi(uscita, touchstoneanalisi(*esito.analisi, opzioni.forma));
+        break;
+    case FormatoAnalisi::spice:
+        scrivi(uscita, spiceanalisi(*esito.analisi, opzioni.forma));
         break;
     }
     return scritto(uscita, errori);

@@ -275,6 +275,7 @@ void forma(Scrittore& s, const Analisi& analisi, const AnalisiForma& a, Forma f)
     s.elenco("perditanormalizzata", a.perditanormalizzata);
     gamma(s, "gammaideale", a.gammaideale);
     gamma(s, "gammanormalizzato", a.gammanormalizzato);
+    gamma(s, "gammaperdite", a.gammaperdite);
     s.elenco("perditainserzione", a.perditainserzione);
     s.chiudi('}');
     s.chiudi('}');
@@ -285,8 +286,8 @@ void forma(Scrittore& s, const Analisi& analisi, const AnalisiForma& a, Forma f)
 std::string jsonanalisi(const Analisi& analisi)
 {
     Scrittore s;
-    // About 24 bytes a number, nineteen numbers a frequency of the sweep.
-    s.testo.reserve(8192 + 456 * analisi.frequenze.size());
+    // About 24 bytes a number, twenty-three numbers a frequency of the sweep.
+    s.testo.reserve(8192 + 552 * analisi.frequenze.size());
     s.apri('{');
     s.campo("f", analisi.f);
     s.campo("RL", analisi.RL);
