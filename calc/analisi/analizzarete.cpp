@@ -146,6 +146,8 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
         af.gammaideale.resize(n);
         af.gammanormalizzato.resize(n);
         af.gammaperdite.resize(n);
+        af.Ziideale.resize(n);
+        af.Ziperdite.resize(n);
         af.perditainserzione.resize(n);
     }
     const std::array<const Rete*, 6> sei{
@@ -172,9 +174,12 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
         }
         for (std::size_t j = 0; j < numeroforme; ++j) {
             const std::size_t r = 4 + j;
-            a.forme[j].gammaperdite[k] = riflessionenetta(Re[r], Im[r], Rs, errore[r]) == 0
+            AnalisiForma& af = a.forme[j];
+            af.gammaperdite[k] = riflessionenetta(Re[r], Im[r], Rs, errore[r]) == 0
                 ? Riflessione{0, 0}
                 : riflessionecomplessa(Re[r], Im[r], Rs);
+            af.Ziideale[k] = {Re[2 * j], Im[2 * j]};
+            af.Ziperdite[k] = {Re[r], Im[r]};
         }
         std::array<std::optional<double>, numeroforme> inserzione{};
         perditeinserzione<numeroforme>({&conperdite[0], &conperdite[1]}, Rs, x, inserzione);

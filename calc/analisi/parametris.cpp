@@ -22,6 +22,25 @@ Complesso scalato(Complesso a, int esponente)
     return {std::ldexp(a.Re, esponente), std::ldexp(a.Im, esponente)};
 }
 
+// a + b, and the rounding error of that sum, exactly (Knuth's TwoSum).
+double somma(double a, double b, double& errore)
+{
+    const double s = a + b;
+    const double bb = s - a;
+    errore = (a - (s - bb)) + (b - bb);
+    return s;
+}
+
+// a + b + c with the roundings of both sums added back: a sum that cancels
+// keeps its digits, as if a, b and c were added exactly and rounded once.
+double sommacompensata(double a, double b, double c)
+{
+    double e1 = 0;
+    double e2 = 0;
+    const double t = somma(somma(a, b, e1), c, e2);
+    return t + (e1 + e2);
+}
+
 // a / z, both first scaled by the power of two of z's larger part (exact), so
 // that |z|² is a normal double near 1 whatever z's size; undefined for z = 0.
 ParametroS quoziente(Complesso a, Complesso z)
@@ -57,23 +76,30 @@ ParametriS parametris(const Rete& rete, double f, double Z0)
     const Complesso& Z1 = Z[partegeneratore];
     const Complesso& Z2 = Z[parteserie];
     const Complesso& Z3 = Z[partecarico];
-    const Complesso r{z0, 0};
 
     // From the chain matrix of shunt Z1, series Z2 and shunt Z3, multiplied
-    // through by Z1·Z3·Z0: with A = Z + Z0 and B = Z - Z0 for each shunt part,
-    //   N   = A1·A3·Z2 + 2·Z0·Z1·Z3 + Z0²·(Z1 + Z3)
-    //   S11 = (B1·A3·Z2 - Z0²·(Z1 + Z3)) / N
-    //   S22 = (A1·B3·Z2 - Z0²·(Z1 + Z3)) / N
+    // through by Z1·Z3·Z0, as polynomials in Z0:
+    //   N   = Z0²·(Z1 + Z2 + Z3) + Z0·(Z1·Z2 + Z2·Z3 + 2·Z1·Z3) + Z1·Z2·Z3
+    //   S11 = (-Z0²·(Z1 + Z2 + Z3) + Z0·Z2·(Z1 - Z3) + Z1·Z2·Z3) / N
+    //   S22 = (-Z0²·(Z1 + Z2 + Z3) - Z0·Z2·(Z1 - Z3) + Z1·Z2·Z3) / N
     //   S21 = S12 = 2·Z0·Z1·Z3 / N
-    const Complesso A1 = Z1 + r;
-    const Complesso A3 = Z3 + r;
-    const Complesso B1 = Z1 - r;
-    const Complesso B3 = Z3 - r;
-    const Complesso incroci = per(z0 * z0, Z1 + Z3);
-    const Complesso T = per(2 * z0, Z1 * Z3);
-    const Complesso N = A1 * A3 * Z2 + T + incroci;
-    const ParametroS S21 = quoziente(T, N);
-    return {quoziente(B1 * A3 * Z2 - incroci, N), S21, S21, quoziente(A1 * B3 * Z2 - incroci, N)};
+    // Of the terms only the loop's impedance Z1 + Z2 + Z3 can cancel by far
+    // more than N does (near its resonance, with Z0 much larger than the
+    // parts): its reactance summed with its roundings added back. Elsewhere
+    // the error stays within a few roundings of N, which is never below
+    // 2·Z0·|Z1·Z3|, so that every parameter's is a few units of 2^-53. A
+    // symmetric form (Z1 = Z3) has S11 = S22 exactly.
+    const Complesso anello{(Z1.Re + Z2.Re) + Z3.Re, sommacompensata(Z1.Im, Z2.Im, Z3.Im)};
+    const Complesso incrocio = Z1 * Z3;
+    const Complesso prodotti = (Z1 * Z2 + Z2 * Z3) + per(2, incrocio);
+    const Complesso tre = incrocio * Z2;
+    const Complesso differenza = Z2 * (Z1 - Z3);
+    const Complesso quadrato = per(z0 * z0, anello);
+    const Complesso N = (quadrato + per(z0, prodotti)) + tre;
+    const Complesso M11 = (per(z0, differenza) - quadrato) + tre;
+    const Complesso M22 = tre - (quadrato + per(z0, differenza));
+    const ParametroS S21 = quoziente(per(2 * z0, incrocio), N);
+    return {quoziente(M11, N), S21, S21, quoziente(M22, N)};
 }
 
 } // namespace quorvin

@@ -119,6 +119,10 @@ std::string spiceanalisi(const Analisi& a, Forma forma)
           "end\n"
           "setplot $risultati\n"
           "print frequenza Rin Xin Pcarico\n"
+          "* ngspice -b esce con stato 1 da un circuito senza analisi proprie: queste sono tutte qui.\n"
+          "if $?batchmode\n"
+          "  quit 0\n"
+          "end\n"
           ".endc\n"
           ".end\n";
     return testo;
