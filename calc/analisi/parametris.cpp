@@ -83,12 +83,12 @@ ParametriS parametris(const Rete& rete, double f, double Z0)
     //   S11 = (-Z0²·(Z1 + Z2 + Z3) + Z0·Z2·(Z1 - Z3) + Z1·Z2·Z3) / N
     //   S22 = (-Z0²·(Z1 + Z2 + Z3) - Z0·Z2·(Z1 - Z3) + Z1·Z2·Z3) / N
     //   S21 = S12 = 2·Z0·Z1·Z3 / N
-    // Of the terms only the loop's impedance Z1 + Z2 + Z3 can cancel by far
-    // more than N does (near its resonance, with Z0 much larger than the
-    // parts): its reactance summed with its roundings added back. Elsewhere
-    // the error stays within a few roundings of N, which is never below
-    // 2·Z0·|Z1·Z3|, so that every parameter's is a few units of 2^-53. A
-    // symmetric form (Z1 = Z3) has S11 = S22 exactly.
+    // Grouped so, no term cancels by more than N itself does, and N is never
+    // below 2·Z0·|Z1·Z3| (|S21| <= 1): every parameter within a few units of
+    // 2^-53 of the exact one, whatever Z0 is beside the parts. Near the
+    // loop's resonance Z1 + Z2 + Z3 cancels, and its rounding would count
+    // with Z0 some 2^53 times the reactances: its reactance summed with its
+    // roundings added back. A symmetric form (Z1 = Z3) has S11 = S22 exactly.
     const Complesso anello{(Z1.Re + Z2.Re) + Z3.Re, sommacompensata(Z1.Im, Z2.Im, Z3.Im)};
     const Complesso incrocio = Z1 * Z3;
     const Complesso prodotti = (Z1 * Z2 + Z2 * Z3) + per(2, incrocio);

@@ -168,6 +168,10 @@ def controllaspice(errori, cosa, dati, analisi, forma, valori, cartella, ngspice
     for nome, valore in (("RS", analisi["Rs"]), ("RL", analisi["RL"])):
         if nome not in elementi or esatto(elementi[nome][3]) != decimale(valore):
             fallisci(errori, f"{cosa}: {nome} {elementi.get(nome)!r}, not {valore!r}")
+    # One analysis at each of the sweep's frequencies, in hertz exactly.
+    ciclo = [r.split()[2:] for r in righe if r.startswith("foreach f ")]
+    if len(ciclo) != 1 or [esatto(x) for x in ciclo[0]] != [decimale(x) * 10**6 for x in analisi["frequenze"]]:
+        fallisci(errori, f"{cosa}: the loop's frequencies are not the sweep's in hertz")
     perdite = [n for n in elementi if n.startswith("RQ")]
     if (valori == "ideali") != (perdite == []):
         fallisci(errori, f"{cosa}: loss resistances {perdite!r}")

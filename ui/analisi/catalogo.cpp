@@ -102,9 +102,9 @@ const std::array<DescrizioneOpzione, numeroopzioni> opzionianalisi{{
         "Il fattore di merito QC dei condensatori deve essere", "", "1000 , 5E3", "", "", "", impostaQC},
     // What the exports (Touchstone, SPICE) alone read: the usual 50 Ω of
     // instruments and cables, and the network one would build.
-    {Opzione::riferimento, "riferimento", "50", "Z0", "impedenza di riferimento dei parametri S in ohm", true, 0, true,
+    {Opzione::riferimento, "riferimento", "50", "Z0", "impedenza di riferimento in ohm", true, 0, true,
         1000000, false, "L'impedenza di riferimento Z0 deve essere", "ohm", "50 , 75", "", "", "", impostariferimento},
-    {Opzione::valori, "valori", "normalizzati", "V", "valori delle parti di --touchstone e --spice", false, 0, false, 0,
+    {Opzione::valori, "valori", "normalizzati", "V", "parti esportate", false, 0, false, 0,
         false, "I valori delle parti esportate devono essere", "", "", "", "", "", impostavalori},
 }};
 
