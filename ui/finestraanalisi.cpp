@@ -8,8 +8,10 @@
 #include "graficoanalisi.h"
 #include "mostramessaggio.h"
 #include "scrivisvg.h"
+#include "spiceanalisi.h"
 #include "tabellaanalisi.h"
 #include "testoanalisi.h"
+#include "touchstoneanalisi.h"
 #include "vistagrafico.h"
 
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -79,6 +82,22 @@ struct VistaAnalisi {
 constexpr std::array viste{
     VistaAnalisi{&TestiFinestraAnalisi::schedaros, &TestiFinestraAnalisi::grafico, "Grafico", "analisi", graficoanalisi,
         larghezzagrafico, larghezzaminimagrafico},
+};
+
+// The files a form is exported to: each a button with a menu of the forms,
+// and its writer.
+struct Esportazione {
+    std::string_view TestiFinestraAnalisi::*pulsante; // the caption, with its mnemonic
+    std::string_view TestiFinestraAnalisi::*nome; // what a screen reader and the save dialog call it
+    const char* oggetto; // the button's object name
+    const FileEsportato* file;
+    std::string (*scrivi)(const Analisi& analisi, Forma forma);
+};
+constexpr std::array esportazioni{
+    Esportazione{&TestiFinestraAnalisi::esportatouchstone, &TestiFinestraAnalisi::esportatouchstoneaccessibile,
+        "EsportaTouchstone", &filetouchstone, touchstoneanalisi},
+    Esportazione{&TestiFinestraAnalisi::esportaspice, &TestiFinestraAnalisi::esportaspiceaccessibile, "EsportaSPICE",
+        &filespice, spiceanalisi},
 };
 
 // The options the window offers, in the order of its controls.
@@ -331,6 +350,19 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale, const std::optional<CampiR
     pulsantecopia = pulsante(this, testi.copia, QStringLiteral("Copia"), testi.copiaaccessibile);
     pulsantesvg = pulsante(this, testi.salvasvg, QStringLiteral("SalvaSVG"), testi.salvasvgaccessibile);
     pulsantepng = pulsante(this, testi.salvapng, QStringLiteral("SalvaPNG"), testi.salvapngaccessibile);
+    for (std::size_t genere = 0; genere < esportazioni.size(); ++genere) {
+        const Esportazione& e = esportazioni[genere];
+        QPushButton* p = pulsante(this, testi.*e.pulsante, QLatin1String(e.oggetto), testi.*e.nome);
+        auto* forme = new QMenu(p);
+        for (std::size_t k = 0; k < numeroforme; ++k) {
+            const auto forma = static_cast<Forma>(k);
+            QAction* voce = forme->addAction(qtesto(nomiforme[k].nome));
+            voce->setObjectName(QLatin1String(e.oggetto) + qtesto(nomiforme[k].chiave));
+            connect(voce, &QAction::triggered, this, [this, genere, forma] { esporta(genere, forma); });
+        }
+        p->setMenu(forme);
+        pulsantiesporta.push_back(p);
+    }
     QPushButton* chiudi = pulsante(this, testi.chiudi, QStringLiteral("Chiudi"), testi.chiudiaccessibile);
 
     connect(serie, &QComboBox::currentIndexChanged, this, &FinestraAnalisi::aggiorna);
@@ -366,8 +398,12 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale, const std::optional<CampiR
     tutto->addLayout(inrighe(opzioni, larghezza, spaziatura, distaccoopzioni, false));
     tutto->addWidget(stato);
     disponi(mostrata ? *mostrata : *tipica);
-    tutto->addLayout(
-        inrighe({{pulsantecopia}, {pulsantesvg}, {pulsantepng}, {chiudi}}, larghezza, spaziatura, 0, true));
+    std::vector<std::vector<QWidget*>> comandi{{pulsantecopia}, {pulsantesvg}, {pulsantepng}};
+    for (QPushButton* p : pulsantiesporta) {
+        comandi.push_back({p});
+    }
+    comandi.push_back({chiudi});
+    tutto->addLayout(inrighe(comandi, larghezza, spaziatura, 0, true));
 
     // Round the options, the table and the plots, then the commands, as
     // they were made; beside the plots, the table before their tabs.
@@ -669,6 +705,9 @@ void FinestraAnalisi::mostracomeattuale(bool si)
     for (QPushButton* p : {pulsantecopia, pulsantesvg, pulsantepng}) {
         p->setEnabled(attuale);
     }
+    for (QPushButton* p : pulsantiesporta) {
+        p->setEnabled(attuale);
+    }
 }
 
 // The refusal of an option is said where a screen reader reads it: as the
@@ -747,6 +786,30 @@ void FinestraAnalisi::salvapng()
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "PNG") || !file.commit()) {
         mostra(qtesto(testi.nonsalvato).arg(percorso));
+    }
+}
+
+// The form's file of that kind, as the command line writes it for the
+// options on show (the exports' own at their defaults).
+void FinestraAnalisi::esporta(std::size_t genere, Forma forma)
+{
+    if (!mostrata || !attuale) {
+        return;
+    }
+    const Esportazione& e = esportazioni[genere];
+    const QString estensione = qtesto(e.file->estensione);
+    const QString percorso
+        = chiedifile(qtesto(testi.*e.nome), qtesto(nomiforme[forma].chiave) + QLatin1Char('.') + estensione,
+            qtesto(e.file->tipo) + QStringLiteral(" (*.") + estensione + QLatin1Char(')'));
+    if (percorso.isEmpty()) {
+        return;
+    }
+    const std::string testo = e.scrivi(*mostrata, forma);
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(testo.data(), static_cast<qint64>(testo.size())) != static_cast<qint64>(testo.size())
+        || !file.commit()) {
+        mostra(qtesto(testi.nonesportato).arg(percorso));
     }
 }
 

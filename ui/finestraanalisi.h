@@ -2,11 +2,13 @@
 
 #include "analizzarete.h"
 #include "catalogo.h"
+#include "forma.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -82,6 +84,7 @@ private:
     void copia();
     void salvasvg();
     void salvapng();
+    void esporta(std::size_t genere, Forma forma);
 
     QComboBox* serie;
     QLineEdit* tolleranza;
@@ -96,6 +99,7 @@ private:
     QPushButton* pulsantecopia;
     QPushButton* pulsantesvg;
     QPushButton* pulsantepng;
+    std::vector<QPushButton*> pulsantiesporta; // one for each kind of file, with a menu of the forms
 
     std::optional<CampiRete> campi;
     std::optional<Analisi> mostrata;

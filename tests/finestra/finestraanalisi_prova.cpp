@@ -3,8 +3,10 @@
 #include "graficoanalisi.h"
 #include "provafinestra.h"
 #include "scrivisvg.h"
+#include "spiceanalisi.h"
 #include "testianalisiattesi.h"
 #include "testoanalisi.h"
+#include "touchstoneanalisi.h"
 #include "vistagrafico.h"
 
 #include <QAccessible>
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -26,8 +29,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace quorvin::prova {
@@ -67,6 +72,10 @@ private slots:
     void salvaIlGrafico_data();
     void salvaIlGrafico();
     void salvataggioAnnullatoOFallito();
+    void esportaOgniForma_data();
+    void esportaOgniForma();
+    void esportaDaTastiera();
+    void esportazioneAnnullataOFallita();
     void nienteTagliato();
     void entraNelloSchermo();
     void misuraSceltaUnaVolta();
@@ -291,7 +300,7 @@ void FinestraAnalisiInUso::primaDiCalcolaNonCeNulla()
     QVERIFY(apri());
     QCOMPARE(stato(), nessunarete);
     QCOMPARE(tabella()->rowCount(), 0);
-    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG"}) {
+    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG", "EsportaTouchstone", "EsportaSPICE"}) {
         QVERIFY2(!analisi()->findChild<QPushButton*>(QLatin1String(nome))->isEnabled(), nome);
     }
     QVERIFY(analizzati.isEmpty());
@@ -399,10 +408,10 @@ void FinestraAnalisiInUso::opzioneRifiutataNonPassaPerAttuale()
     QCOMPARE(riga(QStringLiteral("L , L1 [µH]")), L);
     QVERIFY(!tabella()->isEnabled());
     QVERIFY(!grafico()->isEnabled());
-    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG"}) {
+    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG", "EsportaTouchstone", "EsportaSPICE"}) {
         QVERIFY2(!aperta->findChild<QPushButton*>(QLatin1String(nome))->isEnabled(), nome);
     }
-    for (const Qt::Key lettera : {Qt::Key_C, Qt::Key_V, Qt::Key_N}) {
+    for (const Qt::Key lettera : {Qt::Key_C, Qt::Key_V, Qt::Key_N, Qt::Key_U, Qt::Key_I}) {
         QTest::keyClick(aperta, lettera, Qt::AltModifier);
     }
     QTest::qWait(50);
@@ -486,9 +495,9 @@ void FinestraAnalisiInUso::ordineDelTab()
     const QString linguette = aperta->findChild<QTabWidget*>(QStringLiteral("Viste"))->tabBar()->objectName();
     const QStringList ordine = tabella()->isVisible() && grafico()->isVisible()
         ? QStringList{"Serie", "Tolleranza", "Potenza", "Tabella", linguette, "Grafico", "Copia", "SalvaSVG",
-            "SalvaPNG", "Chiudi"}
-        : QStringList{
-            "Serie", "Tolleranza", "Potenza", linguette, "Tabella", "Copia", "SalvaSVG", "SalvaPNG", "Chiudi"};
+            "SalvaPNG", "EsportaTouchstone", "EsportaSPICE", "Chiudi"}
+        : QStringList{"Serie", "Tolleranza", "Potenza", linguette, "Tabella", "Copia", "SalvaSVG", "SalvaPNG",
+            "EsportaTouchstone", "EsportaSPICE", "Chiudi"};
     aperta->findChild<QWidget*>(ordine.first())->setFocus();
     QStringList percorso;
     for (qsizetype k = 0; k <= ordine.size(); ++k) {
@@ -594,6 +603,10 @@ void FinestraAnalisiInUso::nomiPerLoScreenReader_data()
                               << "";
     QTest::newRow("SalvaPNG") << QAccessible::Button << "Salva il grafico come PNG"
                               << "";
+    QTest::newRow("EsportaTouchstone") << QAccessible::ButtonMenu << "Esporta i parametri S in un file Touchstone"
+                                       << "";
+    QTest::newRow("EsportaSPICE") << QAccessible::ButtonMenu << "Esporta la rete come netlist SPICE"
+                                  << "";
     QTest::newRow("Chiudi") << QAccessible::Button << "Chiudi l'analisi"
                             << "";
 }
@@ -732,6 +745,136 @@ void FinestraAnalisiInUso::salvataggioAnnullatoOFallito()
         QTest::mouseClick(aperta->findChild<QPushButton*>(QLatin1String(nome)), Qt::LeftButton);
         QCOMPARE(analizzati,
             QStringList{QStringLiteral("Il grafico non è stato salvato: impossibile scrivere «%1».").arg(risposta)});
+        analizzati.clear();
+        QVERIFY(!QFile::exists(risposta));
+    }
+    QCOMPARE(QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void FinestraAnalisiInUso::esportaOgniForma_data()
+{
+    QTest::addColumn<QString>("voce");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("filtro");
+    QTest::addColumn<QString>("titolo");
+    QTest::newRow("Touchstone passa-basso") << "EsportaTouchstonepassabasso"
+                                            << "passabasso.s2p"
+                                            << "File Touchstone (*.s2p)"
+                                            << "Esporta i parametri S in un file Touchstone";
+    QTest::newRow("Touchstone passa-alto") << "EsportaTouchstonepassaalto"
+                                           << "passaalto.s2p"
+                                           << "File Touchstone (*.s2p)"
+                                           << "Esporta i parametri S in un file Touchstone";
+    QTest::newRow("SPICE passa-basso") << "EsportaSPICEpassabasso"
+                                       << "passabasso.cir"
+                                       << "Netlist SPICE (*.cir)"
+                                       << "Esporta la rete come netlist SPICE";
+    QTest::newRow("SPICE passa-alto") << "EsportaSPICEpassaalto"
+                                      << "passaalto.cir"
+                                      << "Netlist SPICE (*.cir)"
+                                      << "Esporta la rete come netlist SPICE";
+}
+
+// Each button's menu offers both forms; each writes what the command line
+// writes for the design and the options on show.
+void FinestraAnalisiInUso::esportaOgniForma()
+{
+    QFETCH(QString, voce);
+    QFETCH(QString, nome);
+    QFETCH(QString, filtro);
+    QFETCH(QString, titolo);
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    scrivicampi({QStringLiteral("14.2"), QStringLiteral("50"), QStringLiteral("300")});
+    clicca(QStringLiteral("Command1"));
+    aperta->findChild<QComboBox*>(QStringLiteral("Serie"))->setCurrentIndex(2);
+    aperta->findChild<QLineEdit*>(QStringLiteral("Potenza"))->setText(QStringLiteral("400"));
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    const QString percorso = cartella.filePath(QStringLiteral("rete"));
+    QStringList chiesto;
+    aperta->impostachiedifile([&](const QString& t, const QString& proposto, const QString& f) {
+        chiesto << t << proposto << f;
+        return percorso;
+    });
+    QAction* azione = aperta->findChild<QAction*>(voce);
+    QVERIFY(azione);
+    const auto* pulsante = aperta->findChild<QPushButton*>(voce.startsWith(QLatin1String("EsportaSPICE"))
+            ? QStringLiteral("EsportaSPICE")
+            : QStringLiteral("EsportaTouchstone"));
+    QVERIFY(pulsante->isEnabled());
+    QVERIFY(pulsante->menu()->actions().contains(azione));
+    QCOMPARE(pulsante->menu()->actions().size(), 2);
+    azione->trigger();
+    QCOMPARE(chiesto, QStringList({titolo, nome, filtro}));
+    QVERIFY(analizzati.isEmpty());
+
+    const EsitoAnalisi atteso = analizza("14.2", "50", "300", {"E24", "5", "400", "401"});
+    QVERIFY(atteso.analisi);
+    const Forma forma = nome.startsWith(QLatin1String("passabasso")) ? passabasso : passaalto;
+    const std::string scritto = nome.endsWith(QLatin1String(".s2p")) ? touchstoneanalisi(*atteso.analisi, forma)
+                                                                     : spiceanalisi(*atteso.analisi, forma);
+    QFile file(percorso);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), scritto);
+}
+
+// Alt with the underlined letter opens the menu, Return takes its first form.
+void FinestraAnalisiInUso::esportaDaTastiera()
+{
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    QStringList proposti;
+    aperta->impostachiedifile([&proposti](const QString&, const QString& proposto, const QString&) {
+        proposti << proposto;
+        return QString();
+    });
+    for (const auto& [lettera, nome] : {std::pair{Qt::Key_U, QStringLiteral("passabasso.s2p")},
+             std::pair{Qt::Key_I, QStringLiteral("passabasso.cir")}}) {
+        proposti.clear();
+        // The menu runs its own event loop until it closes: the keys are
+        // sent from there, once it shows.
+        bool scelto = false;
+        std::function<void()> scegli = [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                QTimer::singleShot(10, scegli);
+                return;
+            }
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+            scelto = true;
+        };
+        QTimer::singleShot(10, scegli);
+        QTest::keyClick(QApplication::focusWidget(), lettera, Qt::AltModifier);
+        QTRY_VERIFY(scelto);
+        QTRY_COMPARE(proposti, QStringList{nome});
+    }
+    QVERIFY(analizzati.isEmpty());
+}
+
+void FinestraAnalisiInUso::esportazioneAnnullataOFallita()
+{
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    clicca(QStringLiteral("Command1"));
+    QTemporaryDir cartella;
+    QString risposta;
+    aperta->impostachiedifile([&risposta](const QString&, const QString&, const QString&) { return risposta; });
+    for (const char* voce : {"EsportaTouchstonepassaalto", "EsportaSPICEpassabasso"}) {
+        QAction* azione = aperta->findChild<QAction*>(QLatin1String(voce));
+        QVERIFY(azione);
+        // Cancelled: nothing written, nothing said.
+        risposta.clear();
+        azione->trigger();
+        QVERIFY(analizzati.isEmpty());
+        // A folder that does not exist: said in Italian, with the path.
+        risposta = cartella.filePath(QStringLiteral("manca/rete"));
+        azione->trigger();
+        QCOMPARE(analizzati,
+            QStringList{QStringLiteral("Il file non è stato salvato: impossibile scrivere «%1».").arg(risposta)});
         analizzati.clear();
         QVERIFY(!QFile::exists(risposta));
     }

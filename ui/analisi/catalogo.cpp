@@ -102,10 +102,10 @@ const std::array<DescrizioneOpzione, numeroopzioni> opzionianalisi{{
         "Il fattore di merito QC dei condensatori deve essere", "", "1000 , 5E3", "", "", "", impostaQC},
     // What the exports (Touchstone, SPICE) alone read: the usual 50 Ω of
     // instruments and cables, and the network one would build.
-    {Opzione::riferimento, "riferimento", "50", "Z0", "impedenza di riferimento in ohm", true, 0, true,
-        1000000, false, "L'impedenza di riferimento Z0 deve essere", "ohm", "50 , 75", "", "", "", impostariferimento},
-    {Opzione::valori, "valori", "normalizzati", "V", "parti esportate", false, 0, false, 0,
-        false, "I valori delle parti esportate devono essere", "", "", "", "", "", impostavalori},
+    {Opzione::riferimento, "riferimento", "50", "Z0", "impedenza di riferimento in ohm", true, 0, true, 1000000, false,
+        "L'impedenza di riferimento Z0 deve essere", "ohm", "50 , 75", "", "", "", impostariferimento},
+    {Opzione::valori, "valori", "normalizzati", "V", "parti esportate", false, 0, false, 0, false,
+        "I valori delle parti esportate devono essere", "", "", "", "", "", impostavalori},
 }};
 
 const DescrizioneOpzione& descrizione(Opzione opzione)
@@ -234,6 +234,15 @@ const TestiFinestraAnalisi testifinestraanalisi{
     "T&abella",
     "&ROS",
     "Tabella e grafici restano quelli delle ultime opzioni valide (%1): correggi l'opzione per aggiornarli.",
+    "Esporta To&uchstone…",
+    "Esporta i parametri S in un file Touchstone",
+    "Esporta SP&ICE…",
+    "Esporta la rete come netlist SPICE",
+    "Touchstone",
+    "Scarica il file Touchstone della forma %1",
+    "SPICE",
+    "Scarica la netlist SPICE della forma %1",
+    "Il file non è stato salvato: impossibile scrivere «%1».",
 };
 
 std::string notasuperata(const TestiOpzioni& accettate)

@@ -177,8 +177,30 @@ struct TestiFinestraAnalisi {
     // Over a table and plots left from the last options accepted while the
     // ones written are refused: %1 lists those accepted (notasuperata).
     std::string_view superata;
+    // The exports of a form: the window's buttons (each with a menu of the
+    // forms) and what a screen reader and the save dialog call them; the
+    // page's downloads, %1 the form's name; and a file that could not be
+    // written (%1 its path).
+    std::string_view esportatouchstone;
+    std::string_view esportatouchstoneaccessibile;
+    std::string_view esportaspice;
+    std::string_view esportaspiceaccessibile;
+    std::string_view scaricatouchstone;
+    std::string_view scaricatouchstoneaccessibile;
+    std::string_view scaricaspice;
+    std::string_view scaricaspiceaccessibile;
+    std::string_view nonesportato;
 };
 extern const TestiFinestraAnalisi testifinestraanalisi;
+
+// The exported files: the extension their readers expect, and the type a
+// save dialog names.
+struct FileEsportato {
+    std::string_view estensione;
+    std::string_view tipo;
+};
+inline constexpr FileEsportato filetouchstone{"s2p", "File Touchstone"};
+inline constexpr FileEsportato filespice{"cir", "Netlist SPICE"};
 
 // The note over an analysis left from the options `accettate` while the
 // ones written are refused: superata with the options a control shows.
