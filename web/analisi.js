@@ -20,6 +20,7 @@ let testocopia = "";         // the whole analysis as text, for "Copia"
 let primadellanalisi = null; // where the focus goes back to once it is closed
 let larghezzadisegno = 0;    // the plot box's width the plot on show was drawn for
 let formascelta = 0;         // the form whose column is marked
+let indirizzofile = null;    // the last file exported, until the next
 
 function elemento(tipo, proprieta = {}, figli = []) {
     const e = document.createElement(tipo);
@@ -48,7 +49,7 @@ function controllo(opzione) {
             spellcheck: "false",
             ...(unita ? { "aria-describedby": `${id}Unita` } : {}),
         }) :
-        elemento("select", { id }, catalogo.serie.map((s) => elemento("option", { value: s, testo: s })));
+        elemento("select", { id }, opzione.scelte.map((s) => elemento("option", { value: s, testo: s })));
     campo.value = predefinita;
     const parti = [elemento("label", { "for": id, testo: didascalia }), campo];
     if (unita) {
@@ -85,6 +86,26 @@ function costruisci() {
         type: "button",
         testo: testi.copiacollegamento,
     });
+    // Each form's files, the module's esporta(genere, forma): a download each.
+    const esporta = [];
+    const gruppi = catalogo.forme.map((f, forma) => {
+        const pulsanti = catalogo.esportazioni.map((e, genere) => {
+            const pulsante = elemento("button", {
+                id: `AnalisiScarica${e.testo}${f.chiave}`,
+                class: "comando",
+                type: "button",
+                "aria-label": e.nomeaccessibile.replace("%1", f.nome),
+                testo: e.testo,
+            });
+            pulsante.addEventListener("click", () => scaricafile(genere, forma));
+            esporta.push(pulsante);
+            return pulsante;
+        });
+        return elemento("span", { class: "esporta", role: "group", "aria-label": f.nome }, [
+            elemento("span", { class: "forma", testo: `${f.nome}:` }),
+            ...pulsanti,
+        ]);
+    });
     const chiudi = elemento("button", { id: "AnalisiChiudi", class: "comando", type: "button", testo: testi.chiudi });
     const finestra = elemento("dialog", { id: "Analisi", "aria-labelledby": "AnalisiTitolo" }, [
         elemento("h2", { id: "AnalisiTitolo", testo: testi.titolo }),
@@ -92,7 +113,7 @@ function costruisci() {
         stato,
         nota,
         contenuto,
-        elemento("div", { class: "comandi" }, [copia, collegamento, scarica, chiudi]),
+        elemento("div", { class: "comandi" }, [copia, collegamento, scarica, ...gruppi, chiudi]),
     ]);
     document.body.append(finestra);
 
@@ -108,6 +129,7 @@ function costruisci() {
         copia,
         collegamento,
         scarica,
+        esporta,
     };
     for (const campo of pannello.campi.filter((c) => c)) {
         campo.addEventListener(campo.tagName === "SELECT" ? "change" : "input", () => {
@@ -140,6 +162,15 @@ async function caricamodulo() {
     const codifica = new TextEncoder();
     const decodifica = new TextDecoder();
     return collega(await istanzia(risposta, nome), (e, ingressi, larghezza) => {
+        // { esporta: [genere, forma] }: that file of the last analysis.
+        if (ingressi?.esporta) {
+            const file = e.esporta(...ingressi.esporta) >>> 0;
+            if (file === 0) {
+                return null;
+            }
+            const [inizio, lunghezza] = new Uint32Array(e.memory.buffer, file, 2);
+            return { file: leggitesto(e.memory, inizio, lunghezza, decodifica) };
+        }
         let uscita;
         if (ingressi) {
             const lunghezze = scrivitesti(e.memory, e.spazio, ingressi, codifica, nome);
@@ -207,10 +238,13 @@ export function formaaperta() {
     return pannello?.finestra.open ? formascelta : null;
 }
 
-// Copia, the link and the download wait for an analysis that is current.
+// Copia, the link and the downloads wait for an analysis that is current.
 function comandi(attivi) {
     pannello.copia.disabled = !attivi;
     pannello.collegamento.disabled = !attivi;
+    for (const pulsante of pannello.esporta) {
+        pulsante.disabled = !attivi;
+    }
     if (attivi) {
         pannello.scarica.href = indirizzosvg;
         pannello.scarica.removeAttribute("aria-disabled");
@@ -315,6 +349,30 @@ async function aggiorna() {
     } else {
         svuota(esito.messaggio);
     }
+}
+
+// A form of the analysis on show as a file, written by the module from it.
+async function scaricafile(genere, forma) {
+    const chiama = await chiamata();
+    let esito = null;
+    try {
+        esito = chiama?.({ esporta: [genere, forma] });
+    } catch {
+        // A trap: the new instance has no analysis; nothing to download.
+    }
+    if (!esito) {
+        return;
+    }
+    if (indirizzofile) {
+        URL.revokeObjectURL(indirizzofile);
+    }
+    indirizzofile = URL.createObjectURL(new Blob([esito.file], { type: "text/plain" }));
+    const nomefile = `${catalogo.forme[forma].chiave}.${catalogo.esportazioni[genere].estensione}`;
+    // Inside the dialog, which alone is not inert while it is open.
+    const collegamento = elemento("a", { href: indirizzofile, download: nomefile, hidden: "" });
+    pannello.finestra.append(collegamento);
+    collegamento.click();
+    collegamento.remove();
 }
 
 async function ridisegna() {

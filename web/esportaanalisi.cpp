@@ -6,13 +6,15 @@
 // status line and the table (as JSON: {"stato", "tabella"}), the plot (SVG),
 // the text for the clipboard, or the refusal and, when an analysis was
 // accepted before, the note that says of which options it was. grafico draws the plot of that analysis again at another
-// width, for a box that changed size.
+// width, for a box that changed size; esporta writes one of its forms as a Touchstone file or a SPICE netlist.
 #include "analizza.h"
 #include "graficoanalisi.h"
 #include "interfaccia.h"
 #include "jsonpagina.h"
 #include "scrivisvg.h"
+#include "spiceanalisi.h"
 #include "testoanalisi.h"
+#include "touchstoneanalisi.h"
 
 #include <algorithm>
 #include <array>
@@ -40,6 +42,8 @@ struct Stato {
     std::array<std::string, quorvin::numeroopzioni> accettate; // its options' texts
     std::array<std::string, numerotesti> testi; // alive until the next call
     Uscita uscita;
+    std::string esportato; // alive until the next export
+    quorvin::TestiUscita<1> uscitaesportata;
 };
 
 Stato& stato()
@@ -122,6 +126,22 @@ __attribute__((export_name("grafico"))) const Uscita* grafico(std::uint32_t larg
     }
     s.testi[testosvg] = quorvin::scrivisvg(quorvin::graficoanalisi(*s.analisi, larghezzachiesta(larghezza)));
     return consegna(s);
+}
+
+// A form of the last accepted analysis (0 low-pass, 1 high-pass) as a file:
+// genere 0 Touchstone, 1 SPICE, the bytes the command line writes; null before any
+// analysis, or for a kind or form that is none.
+__attribute__((export_name("esporta"))) const quorvin::TestiUscita<1>* esporta(
+    std::uint32_t genere, std::uint32_t forma)
+{
+    Stato& s = stato();
+    if (!s.analisi || genere > 1 || forma >= quorvin::numeroforme) {
+        return nullptr;
+    }
+    const auto f = static_cast<quorvin::Forma>(forma);
+    s.esportato = genere == 0 ? quorvin::touchstoneanalisi(*s.analisi, f) : quorvin::spiceanalisi(*s.analisi, f);
+    s.uscitaesportata.imposta(0, s.esportato);
+    return &s.uscitaesportata;
 }
 
 } // extern "C"

@@ -1,8 +1,9 @@
 // The analysis' own module (quorvin-analisi.wasm) under Node against the
 // native build: it imports nothing, and gives the page's status line and
-// table, the SVG, the text and the refusals to the last byte, on a table of
-// designs and a seeded spread of field and option texts; a plot drawn again
-// for another width is the one drawn at that width from the start.
+// table, the SVG, the text, the refusals and each form's Touchstone file and
+// netlist to the last byte, on a table of designs and a seeded spread of
+// field and option texts; a plot drawn again for another width is the one
+// drawn at that width from the start.
 //
 //   node tests/web/analisi_modulo_prova.mjs MODULE.wasm ANALIZZARIGHE...
 //
@@ -48,6 +49,30 @@ function leggi(uscita) {
     return [parole[0] === 0 ? "0" : "1", testo(0), testo(1), testo(2), testo(3)];
 }
 
+// A form of the last accepted analysis as the page downloads it (genere 0
+// Touchstone, 1 SPICE); null when the module refuses.
+function esporta(genere, forma) {
+    const uscita = e.esporta(genere, forma) >>> 0;
+    if (uscita === 0) {
+        return null;
+    }
+    const [inizio, lunghezza] = new Uint32Array(e.memory.buffer, uscita, 2);
+    return decodifica.decode(new Uint8Array(e.memory.buffer, inizio, lunghezza));
+}
+
+// The analysis, then each form's files as the native tool lists them:
+// the low-pass form's Touchstone and netlist, then the high-pass form's.
+function analizzaeesporta(testi) {
+    const risposta = analizza(testi);
+    const file = [];
+    for (const forma of [0, 1]) {
+        for (const genere of [0, 1]) {
+            file.push(risposta[0] === "0" ? esporta(genere, forma) : "");
+        }
+    }
+    return [...risposta, ...file];
+}
+
 const progetti = [
     ["1", "100", "50"],
     ["14.2", "50", "300"],
@@ -67,7 +92,7 @@ function ingressi() {
     const righe = [];
     for (const p of progetti) {
         for (const serie of ["E6", "E12", "E24", "E48", "E96"]) {
-            righe.push([...p, serie, "5", "100", "401", "100", "1000", "."]);
+            righe.push([...p, serie, "5", "100", "401", "100", "1000", "50", "normalizzati", "."]);
         }
     }
     let stato = 20261224;
@@ -99,6 +124,8 @@ function ingressi() {
             opzione(["2", "3", "17", "101", "402", "1"], "401"),
             opzione(["1", "20", "250", "1e6", "0.5", "1e7"], "100"),
             opzione(["1", "300", "5000", "1e6", "0", "2e6"], "1000"),
+            opzione(["75", "1", "1e-3", "1e6", "0", "2e6", "1e-300"], "50"),
+            opzione(["ideali", "normalizzati", "Ideali", ""], "normalizzati"),
             scegli([".", ",", "\u066b"]),
         ]);
     }
@@ -111,7 +138,7 @@ const ingressonativo = Buffer.from(righe.map((r) => r.map((t) => `${byte(t)}:${t
 
 // The native tool's answers: per case the kind, then four texts.
 function nativo(programma) {
-    const r = spawnSync(programma, ["--pagina", "--perdite"], { input: ingressonativo, maxBuffer: 1 << 30 });
+    const r = spawnSync(programma, ["--pagina", "--esportazioni"], { input: ingressonativo, maxBuffer: 1 << 30 });
     if (r.status !== 0) {
         console.error(`${programma}: ${r.stderr || r.error}`);
         process.exit(1);
@@ -127,7 +154,7 @@ function nativo(programma) {
     };
     for (let k = 0; k < righe.length; ++k) {
         const risposta = [riga()];
-        for (let j = 0; j < 4; ++j) {
+        for (let j = 0; j < 8; ++j) {
             const n = Number(riga());
             risposta.push(b.subarray(pos, pos + n).toString("utf8"));
             pos += n + 1;
@@ -137,17 +164,25 @@ function nativo(programma) {
     return risposte;
 }
 
-const nomi = ["esito", "stato e tabella", "SVG", "testo", "messaggio"];
+const nomi = [
+    "esito", "stato e tabella", "SVG", "testo", "messaggio", "Touchstone passa-basso", "SPICE passa-basso",
+    "Touchstone passa-alto", "SPICE passa-alto"
+];
 let errori = 0;
 let analizzate = 0;
-const modulo = righe.map((r) => analizza(r));
+// Before any analysis there is nothing to export.
+if (e.esporta(0, 0) >>> 0 !== 0) {
+    console.error("FAIL an export before any analysis");
+    ++errori;
+}
+const modulo = righe.map((r) => analizzaeesporta(r));
 for (const programma of nativi) {
     const risposte = nativo(programma);
     righe.forEach((r, k) => {
         const m = modulo[k];
         const n = risposte[k];
         analizzate += m[0] === "0" ? 1 : 0;
-        for (let j = 0; j < 5; ++j) {
+        for (let j = 0; j < nomi.length; ++j) {
             if (m[j] !== n[j] && ++errori <= 20) {
                 console.error(`FAIL ${JSON.stringify(r)}: ${nomi[j]} differs from ${programma}`);
             }
@@ -160,7 +195,7 @@ for (const programma of nativi) {
 // The plot for the page's box: as wide as asked, from the narrowest it can
 // be drawn to the window's width, which it never exceeds; drawn again at
 // another width, the same as drawn at that width at once.
-const esempio = ["14.2", "50", "300", "E24", "5", "100", "401", "100", "1000", "."];
+const esempio = ["14.2", "50", "300", "E24", "5", "100", "401", "100", "1000", "50", "normalizzati", "."];
 const finestra = analizza(esempio)[2];
 for (const [chiesta, attesa] of [[100, 280], [280, 280], [320, 320], [361, 361], [639, 639], [640, 640], [5000, 640]]) {
     const svg = analizza(esempio, chiesta)[2];
@@ -177,8 +212,9 @@ for (const [chiesta, attesa] of [[100, 280], [280, 280], [320, 320], [361, 361],
 }
 // After a refusal the last accepted analysis stays the module's: its plot
 // can be drawn again, and the refusal comes with the note of its options.
-const accettata = analizza(["1", "100", "50", "E24", "2.5", "100", "401", "100", "1000", "."], 500);
-analizza(["1", "100", "50", "E24", "60", "100", "401", "100", "1000", "."]);
+const accettata =
+    analizza(["1", "100", "50", "E24", "2.5", "100", "401", "100", "1000", "50", "normalizzati", "."], 500);
+analizza(["1", "100", "50", "E24", "60", "100", "401", "100", "1000", "50", "normalizzati", "."]);
 const nota = (() => {
     const parole = new Uint32Array(e.memory.buffer, e.analizza(0) >>> 0, 11);
     return decodifica.decode(new Uint8Array(e.memory.buffer, parole[5] >>> 0, parole[10]));
@@ -203,9 +239,12 @@ const conlunghezze = (lunghezze) => {
 };
 const ostili = [
     ["spazio oltre i testi", () => e.spazio(0x7fffffff)],
-    ["analizza con un campo oltre", () => conlunghezze([campo + 1, 0, 0, 0, 0, 0, 0, 0, 0, 0])],
-    ["analizza con un separatore oltre", () => conlunghezze([0, 0, 0, 0, 0, 0, 0, 0, 0, 9])],
-    ["analizza con testi oltre lo spazio", () => conlunghezze([10, 10, 0, 0, 0, 0, 0, 0, 0, 0])],
+    ["analizza con un campo oltre", () => conlunghezze([campo + 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])],
+    ["analizza con un separatore oltre", () => conlunghezze([0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9])],
+    ["analizza con testi oltre lo spazio", () => conlunghezze([10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])],
+    ["esporta un genere che non c'è", () => e.esporta(2, 0)],
+    ["esporta una forma che non c'è", () => e.esporta(0, 2)],
+    ["esporta oltre i 31 bit", () => e.esporta(0xffffffff, 0xffffffff)],
 ];
 for (const [nome, chiamata] of ostili) {
     if (chiamata() >>> 0 !== 0) {
@@ -217,7 +256,7 @@ if (e.spazio(0) >>> 0 === 0) {
     console.error("FAIL an empty space is at address 0");
     ++errori;
 }
-if (JSON.stringify(analizza(righe[0])) !== JSON.stringify(modulo[0])) {
+if (JSON.stringify(analizzaeesporta(righe[0])) !== JSON.stringify(modulo[0])) {
     console.error("FAIL the module changed its answer after the refused calls");
     ++errori;
 }

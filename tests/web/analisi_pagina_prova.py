@@ -1,7 +1,8 @@
 """The page's "Analisi della rete" in headless Chromium, used as a person and
 a screen reader use it: opened by a click on either drawing and by F3,
 following "Calcola", refusals and "Azzera", its options, the keyboard, its
-names, the plot downloadable as SVG, and a phone's width.
+names, the plot downloadable as SVG, each form's Touchstone file and
+netlist downloadable, and a phone's width.
 
     python3 tests/web/analisi_pagina_prova.py BUILD/web [--nativo BUILD/ui/quorvin] [unittest options]
 """
@@ -24,6 +25,12 @@ import servi
 from pagina_prova import Pagina
 
 NATIVO = None  # the native program, when given: the copied text is checked against it
+# Each form's files, as the page names its downloads and the command line its formats.
+SCARICHE = [
+    (f"AnalisiScarica{genere}{forma}", f"{forma}.{estensione}", [opzione, forma])
+    for forma in ("passabasso", "passaalto")
+    for genere, estensione, opzione in (("Touchstone", "s2p", "--touchstone"), ("SPICE", "cir", "--spice"))
+]
 NESSUNA = "Nessuna rete da analizzare: premi «Calcola» nella finestra principale."
 NONDISPONIBILE = "L'analisi non è disponibile: quorvin-analisi.wasm non è arrivato o non si avvia."
 L = "L , L1 [µH]"
@@ -247,6 +254,8 @@ class Segue(ProvaAnalisi):
         self.assertEqual(self.stato(), NESSUNA)
         self.assertEqual(self.righe(), [])
         self.assertEqual(self.pagina.id("AnalisiScaricaSVG").get_attribute("aria-disabled"), "true")
+        for pulsante, _, _ in SCARICHE:
+            self.assertFalse(self.pagina.id(pulsante).is_enabled(), pulsante)
 
     def test_segue_calcola(self):
         p = self.pagina
@@ -329,10 +338,14 @@ class Segue(ProvaAnalisi):
         self.assertFalse(p.id("AnalisiCopia").is_enabled())
         self.assertEqual(p.id("AnalisiScaricaSVG").get_attribute("aria-disabled"), "true")
         self.assertIsNone(p.id("AnalisiScaricaSVG").get_attribute("href"))
+        for pulsante, _, _ in SCARICHE:
+            self.assertFalse(p.id(pulsante).is_enabled(), pulsante)
         campo.send_keys(Keys.BACKSPACE)
         p.attendi(lambda: self.stato() == prima)
         self.assertFalse(p.id("AnalisiSuperata").is_displayed())
         self.assertTrue(p.id("AnalisiCopia").is_enabled())
+        for pulsante, _, _ in SCARICHE:
+            self.assertTrue(p.id(pulsante).is_enabled(), pulsante)
         self.assertIsNotNone(p.id("AnalisiScaricaSVG").get_attribute("href"))
 
     def test_un_testo_lunghissimo_non_allarga_nulla(self):
@@ -356,17 +369,15 @@ class Tastiera(ProvaAnalisi):
         p.calcola()
         p.premi(Keys.F3)
         self.attendiaperta()
+        attesi = ["AnalisiSerie", "AnalisiTolleranza", "AnalisiPotenza", "AnalisiCopia", "AnalisiCopiaCollegamento",
+                  "AnalisiScaricaSVG", *(pulsante for pulsante, _, _ in SCARICHE), "AnalisiChiudi"]
         visti = [p.fuoco()]
-        for _ in range(7):
+        for _ in range(len(attesi)):
             p.premi(Keys.TAB)
             visti.append(p.fuoco())
-        self.assertEqual(
-            visti[:7],
-            ["AnalisiSerie", "AnalisiTolleranza", "AnalisiPotenza", "AnalisiCopia", "AnalisiCopiaCollegamento",
-             "AnalisiScaricaSVG", "AnalisiChiudi"],
-        )
+        self.assertEqual(visti[: len(attesi)], attesi)
         # Tab stays in the panel.
-        self.assertNotIn(visti[7], pagina_prova.CAMPI + ["Command1", "Command2", "Command3"])
+        self.assertNotIn(visti[-1], pagina_prova.CAMPI + ["Command1", "Command2", "Command3"])
         p.premi(Keys.ESCAPE)
         p.attendi(lambda: not self.aperta())
         self.assertEqual(p.fuoco(), "Command1")
@@ -394,6 +405,8 @@ class Accessibilita(ProvaAnalisi):
             "AnalisiStato": ("status", "Rete dell'ultimo «Calcola»: f = 1 MHz, RL = 100 Ω, Rs = 50 Ω."),
             "AnalisiTabella": ("table", "Analisi delle due forme"),
             "AnalisiScaricaSVG": ("link", "Scarica il grafico SVG"),
+            "AnalisiScaricaTouchstonepassabasso": ("button", "Scarica il file Touchstone della forma Passa-basso C-L-C"),
+            "AnalisiScaricaSPICEpassaalto": ("button", "Scarica la netlist SPICE della forma Passa-alto L1-C1-L1"),
             "AnalisiChiudi": ("button", "Chiudi"),
         }
         for nome, (ruolo, etichetta) in attesi.items():
@@ -444,6 +457,39 @@ class Grafico(ProvaAnalisi):
                 [NATIVO, "--analisi", "1", "100", "50", "--svg"], check=True, capture_output=True, text=True
             ).stdout
             self.assertEqual(scaricato, atteso)
+
+
+class Esportazioni(ProvaAnalisi):
+    def test_ogni_forma_scaricabile_in_touchstone_e_spice(self):
+        # Written by the module from the analysis on show, for the options
+        # in its controls: the native command line's bytes for the same.
+        p = self.pagina
+        p.scrivi(["14.2", "50", "300"])
+        p.calcola()
+        self.clicca("Image2")
+        self.driver.execute_script(
+            "const s = document.getElementById('AnalisiSerie'); s.value = 'E24'; s.dispatchEvent(new Event('change'))"
+        )
+        p.attendi(lambda: self.righe()[0] == ["Valori normalizzati E24"])
+        with tempfile.TemporaryDirectory() as cartella:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": cartella})
+            for pulsante, nome, formato in SCARICHE:
+                with self.subTest(pulsante):
+                    file = pathlib.Path(cartella) / nome
+                    p.id(pulsante).click()
+                    p.attendi(lambda: file.is_file() and not list(pathlib.Path(cartella).glob("*.crdownload")), 10)
+                    scaricato = file.read_bytes()
+                    self.assertTrue(scaricato.startswith(b"! Quorvin, rete adattatrice" if nome.endswith(".s2p")
+                                                         else b"Quorvin, rete adattatrice"), scaricato[:80])
+                    self.assertTrue(scaricato.endswith(b"\n"))
+                    if NATIVO:
+                        atteso = subprocess.run([NATIVO, "--analisi", "14.2", "50", "300", "--serie", "E24", *formato],
+                                                check=True, capture_output=True).stdout
+                        self.assertEqual(scaricato, atteso)
+            # By keyboard too: the focused download and Return.
+            (pathlib.Path(cartella) / "passaalto.cir").unlink()
+            p.id("AnalisiScaricaSPICEpassaalto").send_keys(Keys.RETURN)
+            p.attendi((pathlib.Path(cartella) / "passaalto.cir").is_file, 10)
 
 
 class Copia(ProvaAnalisi):

@@ -10,8 +10,10 @@
 #include "messaggi.h"
 #include "stringajson.h"
 
+#include <array>
 #include <cstdio>
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -69,13 +71,33 @@ std::string pagina()
         coppia(json, "tasto", tasto(d.didascalia));
         coppia(json, "unita", d.unita);
         coppia(json, "nomeaccessibile", d.nomeaccessibile, true);
-        json += d.numerica ? ",\"numerica\":true}" : ",\"numerica\":false}";
+        json += d.numerica ? ",\"numerica\":true" : ",\"numerica\":false";
+        json += ",\"scelte\":[";
+        const std::span<const std::string_view> nomi = scelte(d.opzione);
+        for (std::size_t j = 0; j < nomi.size(); ++j) {
+            json += j == 0 ? "" : ",";
+            aggiungistringajson(json, nomi[j]);
+        }
+        json += "]}";
     }
     json += "],\"forme\":[";
     for (std::size_t k = 0; k < nomiforme.size(); ++k) {
         json += k == 0 ? "{" : ",{";
         coppia(json, "nome", nomiforme[k].nome);
         coppia(json, "chiave", nomiforme[k].chiave, true);
+        json += "}";
+    }
+    // The files a form is exported to, in the module's order of esporta's genere.
+    json += "],\"esportazioni\":[";
+    const std::array<std::array<std::string_view, 3>, 2> esportazioni{{
+        {t.scaricatouchstone, t.scaricatouchstoneaccessibile, filetouchstone.estensione},
+        {t.scaricaspice, t.scaricaspiceaccessibile, filespice.estensione},
+    }};
+    for (std::size_t k = 0; k < esportazioni.size(); ++k) {
+        json += k == 0 ? "{" : ",{";
+        coppia(json, "testo", esportazioni[k][0]);
+        coppia(json, "nomeaccessibile", esportazioni[k][1]);
+        coppia(json, "estensione", esportazioni[k][2], true);
         json += "}";
     }
     json += "],\"testi\":{";
