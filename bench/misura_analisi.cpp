@@ -1,5 +1,6 @@
 // Figures only: how long the whole analysis of a network takes without Qt,
-// its three writings, and the two number writers they spend most of it in.
+// its three writings, its exports, and the two number writers they spend
+// most of it in.
 
 #include "analizza.h"
 #include "graficoanalisi.h"
@@ -7,8 +8,10 @@
 #include "scrivibreve.h"
 #include "scrivicifre.h"
 #include "scrivisvg.h"
+#include "spiceanalisi.h"
 #include "testicampi.h"
 #include "testoanalisi.h"
+#include "touchstoneanalisi.h"
 
 #include <cmath>
 #include <cstddef>
@@ -87,6 +90,24 @@ void Testo(benchmark::State& stato)
     }
 }
 BENCHMARK(Testo)->Unit(benchmark::kMicrosecond);
+
+// Each form's two files of the analysed network: its S-parameters over the
+// sweep, written, and the netlist.
+void Touchstone(benchmark::State& stato)
+{
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(touchstoneanalisi(esempio(), passabasso));
+    }
+}
+BENCHMARK(Touchstone)->Unit(benchmark::kMicrosecond);
+
+void Spice(benchmark::State& stato)
+{
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(spiceanalisi(esempio(), passabasso));
+    }
+}
+BENCHMARK(Spice)->Unit(benchmark::kMicrosecond);
 
 // Numbers as an analysis has them: every digit of a double, from 10^-3 to
 // 10^4, either sign.

@@ -16,6 +16,7 @@
 #include "parametris.h"
 #include "reteanalizzata.h"
 #include "scrivisvg.h"
+#include "spazzatarete.h"
 #include "spiceanalisi.h"
 #include "testianalisiattesi.h"
 #include "testoanalisi.h"
@@ -241,7 +242,7 @@ void controlla(const Analisi& a)
             definito(forma.perditaideale[k]);
             definito(forma.perditanormalizzata[k]);
             perdita(forma.perditainserzione[k]);
-            for (const Riflessione& g : {forma.gammaideale[k], forma.gammanormalizzato[k], forma.gammaperdite[k]}) {
+            for (const Riflessione& g : {forma.gammaideale[k], forma.gammanormalizzato[k]}) {
                 if (!(std::hypot(g.Re, g.Im) <= 1 + 1e-9)) {
                     fallisci("a Gamma outside the unit circle");
                 }
@@ -260,6 +261,11 @@ void controllaesportazioni(const Analisi& a)
     for (std::size_t k = 0; k < numeroforme; ++k) {
         const auto forma = static_cast<Forma>(k);
         for (const Valori valori : {Valori::normalizzati, Valori::ideali}) {
+            for (const Riflessione& g : spazzatarete(a, forma, valori).gamma) {
+                if (!(std::hypot(g.Re, g.Im) <= 1 + 1e-9)) {
+                    fallisci("an exported network's Gamma outside the unit circle");
+                }
+            }
             const Rete rete = reteanalizzata(a, forma, valori);
             for (const double f : a.frequenze) {
                 const ParametriS s = parametris(rete, f, a.opzioni.riferimento);
@@ -329,8 +335,7 @@ void verifica(const std::array<std::string_view, 11>& t)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione)
 {
     std::string_view resto(reinterpret_cast<const char*>(dati), dimensione);
-    std::array<std::string_view, 11> testi{
-        "", "", "", "E12", "5", "100", "21", "100", "1000", "50", "normalizzati"};
+    std::array<std::string_view, 11> testi{"", "", "", "E12", "5", "100", "21", "100", "1000", "50", "normalizzati"};
     for (std::size_t k = 0; k < testi.size() && !resto.empty(); ++k) {
         const auto a_capo = resto.find('\n');
         testi[k] = resto.substr(0, a_capo);

@@ -136,8 +136,7 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
         }
     }
 
-    // The sweep, the four lossless networks of each frequency side by side,
-    // and the two with their losses.
+    // The sweep, the four lossless networks of each frequency side by side.
     for (AnalisiForma& af : a.forme) {
         af.ROSideale.resize(n);
         af.ROSnormalizzato.resize(n);
@@ -145,22 +144,17 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
         af.perditanormalizzata.resize(n);
         af.gammaideale.resize(n);
         af.gammanormalizzato.resize(n);
-        af.gammaperdite.resize(n);
-        af.Ziideale.resize(n);
-        af.Ziperdite.resize(n);
         af.perditainserzione.resize(n);
     }
-    const std::array<const Rete*, 6> sei{
-        quattro[0], quattro[1], quattro[2], quattro[3], &conperdite[0], &conperdite[1]};
     // |Γ| of each network at each frequency, as adattamento gives it; its
     // logarithms afterwards, all in one run, so that they overlap.
     std::vector<std::array<double, 4>> gammi(n);
     for (std::size_t k = 0; k < n; ++k) {
         const double x = a.frequenze[k];
-        std::array<double, 6> Re{};
-        std::array<double, 6> Im{};
-        std::array<double, 6> errore{};
-        impedenzeingresso(sei, x, Re, Im, errore);
+        std::array<double, 4> Re{};
+        std::array<double, 4> Im{};
+        std::array<double, 4> errore{};
+        impedenzeingresso(quattro, x, Re, Im, errore);
         std::array<double, 4>& gamma = gammi[k];
         for (std::size_t j = 0; j < 4; ++j) {
             gamma[j] = riflessionenetta(Re[j], Im[j], Rs, errore[j]);
@@ -171,15 +165,6 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
             (ideale ? af.ROSideale : af.ROSnormalizzato)[k] = rapportoonde(gamma[j]);
             (ideale ? af.gammaideale : af.gammanormalizzato)[k]
                 = gamma[j] == 0 ? Riflessione{0, 0} : riflessionecomplessa(Re[j], Im[j], Rs);
-        }
-        for (std::size_t j = 0; j < numeroforme; ++j) {
-            const std::size_t r = 4 + j;
-            AnalisiForma& af = a.forme[j];
-            af.gammaperdite[k] = riflessionenetta(Re[r], Im[r], Rs, errore[r]) == 0
-                ? Riflessione{0, 0}
-                : riflessionecomplessa(Re[r], Im[r], Rs);
-            af.Ziideale[k] = {Re[2 * j], Im[2 * j]};
-            af.Ziperdite[k] = {Re[r], Im[r]};
         }
         std::array<std::optional<double>, numeroforme> inserzione{};
         perditeinserzione<numeroforme>({&conperdite[0], &conperdite[1]}, Rs, x, inserzione);

@@ -2,7 +2,6 @@
 
 #include "adattamento.h"
 #include "banda.h"
-#include "complesso.h"
 #include "forma.h"
 #include "minimiros.h"
 #include "perdite.h"
@@ -81,12 +80,6 @@ struct AnalisiForma {
     std::vector<std::optional<double>> perditanormalizzata;
     std::vector<Riflessione> gammaideale;
     std::vector<Riflessione> gammanormalizzato;
-    // Γ with the chosen standard values and their losses, 0 where |Γ| is
-    // noise; and Zi with the ideal values, lossless, and with the chosen
-    // ones and their losses: what the exports' networks give, to check them by.
-    std::vector<Riflessione> gammaperdite;
-    std::vector<Complesso> Ziideale;
-    std::vector<Complesso> Ziperdite;
     // dB, with the chosen standard values and their losses.
     std::vector<std::optional<double>> perditainserzione;
 };

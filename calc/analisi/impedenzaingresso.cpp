@@ -160,8 +160,6 @@ template void impedenzeingresso<2>(
     const std::array<const Rete*, 2>&, double, std::array<double, 2>&, std::array<double, 2>&);
 template void impedenzeingresso<4>(
     const std::array<const Rete*, 4>&, double, std::array<double, 4>&, std::array<double, 4>&, std::array<double, 4>&);
-template void impedenzeingresso<6>(
-    const std::array<const Rete*, 6>&, double, std::array<double, 6>&, std::array<double, 6>&, std::array<double, 6>&);
 
 void impedenzaingresso(const Rete& rete, double f, double& Re, double& Im)
 {

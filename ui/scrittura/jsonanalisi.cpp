@@ -3,6 +3,7 @@
 #include "catalogo.h"
 #include "rete.h"
 #include "scrivibreve.h"
+#include "spazzatarete.h"
 
 #include <charconv>
 #include <cmath>
@@ -275,9 +276,12 @@ void forma(Scrittore& s, const Analisi& analisi, const AnalisiForma& a, Forma f)
     s.elenco("perditanormalizzata", a.perditanormalizzata);
     coppie(s, "gammaideale", a.gammaideale);
     coppie(s, "gammanormalizzato", a.gammanormalizzato);
-    coppie(s, "gammaperdite", a.gammaperdite);
-    coppie(s, "Ziideale", a.Ziideale);
-    coppie(s, "Ziperdite", a.Ziperdite);
+    // What the exports' networks give, to check them by.
+    const SpazzataRete ideale = spazzatarete(analisi, f, Valori::ideali);
+    const SpazzataRete perdite = spazzatarete(analisi, f, Valori::normalizzati);
+    coppie(s, "gammaperdite", perdite.gamma);
+    coppie(s, "Ziideale", ideale.Zi);
+    coppie(s, "Ziperdite", perdite.Zi);
     s.elenco("perditainserzione", a.perditainserzione);
     s.chiudi('}');
     s.chiudi('}');
