@@ -70,7 +70,7 @@ for riga in 'Rs generatore in 300' 'L1 in q1 1.2e-6' "RQ1 q1 0 R='2*pi*hertz*1.2
     grep -qxF -- "$riga" "$provvisoria/out" || fallisci "spice: no line \"$riga\""
 done
 # The sweep's 11 frequencies in hertz, f/2, f and 2f exactly at the ends and in the middle.
-read -ra frequenze <<<"$(grep '^foreach f ' "$provvisoria/out")"
+read -ra frequenze <<<"$(sed -n '/^foreach f /,/^  ac /p' "$provvisoria/out" | grep -v '^  ac ' | tr -d '+' | tr '\n' ' ')"
 if [ "${#frequenze[@]}" -ne 13 ] || [ "${frequenze[2]}" != 7.1e6 ] || [ "${frequenze[7]}" != 1.42e7 ] \
     || [ "${frequenze[12]}" != 2.84e7 ]; then
     fallisci "spice: the loop's frequencies ${frequenze[*]:0:4}..."

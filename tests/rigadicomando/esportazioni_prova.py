@@ -168,9 +168,17 @@ def controllaspice(errori, cosa, dati, analisi, forma, valori, cartella, ngspice
     for nome, valore in (("RS", analisi["Rs"]), ("RL", analisi["RL"])):
         if nome not in elementi or esatto(elementi[nome][3]) != decimale(valore):
             fallisci(errori, f"{cosa}: {nome} {elementi.get(nome)!r}, not {valore!r}")
-    # One analysis at each of the sweep's frequencies, in hertz exactly.
-    ciclo = [r.split()[2:] for r in righe if r.startswith("foreach f ")]
-    if len(ciclo) != 1 or [esatto(x) for x in ciclo[0]] != [decimale(x) * 10**6 for x in analisi["frequenze"]]:
+    # One analysis at each of the sweep's frequencies, in hertz exactly: the
+    # loop's list, continued on lines that start with '+', none longer than 100.
+    inizio = [k for k, r in enumerate(righe) if r.startswith("foreach f ")]
+    ciclo = []
+    for r in righe[inizio[0] if inizio else len(righe):]:
+        if not (r.startswith("foreach f ") or r.startswith("+ ")):
+            break
+        ciclo += r.split()[2 if r.startswith("foreach") else 1:]
+        if len(r) > 100:
+            fallisci(errori, f"{cosa}: a line of the loop's list longer than 100")
+    if len(inizio) != 1 or [esatto(x) for x in ciclo] != [decimale(x) * 10**6 for x in analisi["frequenze"]]:
         fallisci(errori, f"{cosa}: the loop's frequencies are not the sweep's in hertz")
     perdite = [n for n in elementi if n.startswith("RQ")]
     if (valori == "ideali") != (perdite == []):

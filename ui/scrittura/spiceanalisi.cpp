@@ -98,20 +98,27 @@ std::string spiceanalisi(const Analisi& a, Forma forma)
              "set risultati = $curplot\n"
              "let frequenza = vector("
         + n + ")\nlet Rin = vector(" + n + ")\nlet Xin = vector(" + n + ")\nlet Pcarico = vector(" + n
-        + ")\nlet k = 0\nforeach f";
+        + ")\nlet k = 0\n";
+    // The list on lines of at most a hundred characters, continued by '+'.
+    std::string riga = "foreach f";
     for (const std::string& f : frequenze) {
-        testo += " " + f;
+        if (riga.size() + 1 + f.size() > 100) {
+            testo += riga + "\n";
+            riga = "+";
+        }
+        riga += " " + f;
     }
-    testo += "\n"
-             "  ac lin 1 $f $f\n"
-             "  set analisi = $curplot\n"
-             "  setplot $risultati\n"
-             "  set indice = \"$&k\"\n"
-             "  let zin = -{$analisi}.v(in)/{$analisi}.i(vgeneratore)\n"
-             "  let frequenza[$indice] = real({$analisi}.frequency)\n"
-             "  let Rin[$indice] = real(zin)\n"
-             "  let Xin[$indice] = imag(zin)\n"
-             "  let Pcarico[$indice] = mag({$analisi}.v(carico))^2/"
+    testo += riga
+        + "\n"
+          "  ac lin 1 $f $f\n"
+          "  set analisi = $curplot\n"
+          "  setplot $risultati\n"
+          "  set indice = \"$&k\"\n"
+          "  let zin = -{$analisi}.v(in)/{$analisi}.i(vgeneratore)\n"
+          "  let frequenza[$indice] = real({$analisi}.frequency)\n"
+          "  let Rin[$indice] = real(zin)\n"
+          "  let Xin[$indice] = imag(zin)\n"
+          "  let Pcarico[$indice] = mag({$analisi}.v(carico))^2/"
         + RL
         + "\n"
           "  destroy $analisi\n"
