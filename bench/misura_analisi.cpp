@@ -1,7 +1,7 @@
 // Figures only: how long the whole analysis of a network takes without Qt,
 // its writings (text, JSON, table, each plot, the sweep's CSV, and all that
-// the page's module gives for one change), and the two number writers they
-// spend most of it in.
+// the page's module gives for one change), its exports, and the two number
+// writers they spend most of it in.
 
 #include "analizza.h"
 #include "csvspazzata.h"
@@ -13,8 +13,10 @@
 #include "scrivibreve.h"
 #include "scrivicifre.h"
 #include "scrivisvg.h"
+#include "spiceanalisi.h"
 #include "testicampi.h"
 #include "testoanalisi.h"
+#include "touchstoneanalisi.h"
 #include "vistegrafici.h"
 
 #include <cmath>
@@ -135,6 +137,23 @@ void Pagina(benchmark::State& stato)
     }
 }
 BENCHMARK(Pagina)->Unit(benchmark::kMicrosecond);
+// Each form's two files of the analysed network: its S-parameters over the
+// sweep, written, and the netlist.
+void Touchstone(benchmark::State& stato)
+{
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(touchstoneanalisi(esempio(), passabasso));
+    }
+}
+BENCHMARK(Touchstone)->Unit(benchmark::kMicrosecond);
+
+void Spice(benchmark::State& stato)
+{
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(spiceanalisi(esempio(), passabasso));
+    }
+}
+BENCHMARK(Spice)->Unit(benchmark::kMicrosecond);
 
 // Numbers as an analysis has them: every digit of a double, from 10^-3 to
 // 10^4, either sign.

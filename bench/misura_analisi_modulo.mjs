@@ -24,8 +24,8 @@ const progetti = [
     ["145.8", "12.5", "75"],
     ["21", "70", "50"],
 ];
-const codificati =
-    progetti.map((p) => [...p, "E12", "5", "100", "401", "100", "1000", "."].map((t) => Buffer.from(t, "utf8")));
+const codificati = progetti.map((p) => [...p, "E12", "5", "100", "401", "100", "1000", "50", "normalizzati", "."].map(
+                                    (t) => Buffer.from(t, "utf8")));
 const analizza = (parti) => {
     let posto = e.spazio(parti.reduce((m, p) => m + p.length, 0)) >>> 0;
     for (const parte of parti) {

@@ -20,5 +20,10 @@ inline constexpr std::string_view attesoQL = "Il fattore di merito QL degli indu
                                              "1000000, con il punto come separatore decimale. Ad es: 100 , 250";
 inline constexpr std::string_view attesoQC = "Il fattore di merito QC dei condensatori deve essere un numero fra 1 e "
                                              "1000000, con il punto come separatore decimale. Ad es: 1000 , 5E3";
+inline constexpr std::string_view attesoriferimento
+    = "L'impedenza di riferimento Z0 deve essere un numero maggiore di 0 e non oltre 1000000 (ohm), con il punto "
+      "come separatore decimale. Ad es: 50 , 75";
+inline constexpr std::string_view attesovalori
+    = "I valori delle parti esportate devono essere normalizzati oppure ideali.";
 
 } // namespace quorvin::prova

@@ -7,17 +7,24 @@
 // at f, an efficiency within 0 and 1, a loss no gain), leaves no figure
 // undefined, and no writing shows a number it cannot hold: every plot's lines
 // stay within its picture, at its own width and at the narrowest, and the
-// sweep's CSV has a record of nineteen fields for each frequency.
+// sweep's CSV has a record of nineteen fields for each frequency; every
+// S-parameter the exports write is of a passive network, and the exports too
+// show no undefined number.
 #include "analizza.h"
 #include "calcola.h"
 #include "csvspazzata.h"
 #include "graficoanalisi.h"
 #include "jsonanalisi.h"
 #include "leggi.h"
+#include "parametris.h"
+#include "reteanalizzata.h"
 #include "scrivisvg.h"
+#include "spazzatarete.h"
+#include "spiceanalisi.h"
 #include "tabellaanalisi.h"
 #include "testianalisiattesi.h"
 #include "testoanalisi.h"
+#include "touchstoneanalisi.h"
 #include "vistegrafici.h"
 
 #include <algorithm>
@@ -82,8 +89,9 @@ std::optional<double> numero(std::string_view testo)
     return valore;
 }
 
-// The options' bounds, in their order: series, tolerance, power, points, QL, QC.
-std::string_view rifiutoopzione(const std::array<std::string_view, 9>& t)
+// The options' bounds, in their order: series, tolerance, power, points, QL,
+// QC, the exports' reference impedance and values.
+std::string_view rifiutoopzione(const std::array<std::string_view, 11>& t)
 {
     if (t[3] != "E6" && t[3] != "E12" && t[3] != "E24" && t[3] != "E48" && t[3] != "E96") {
         return attesoserie;
@@ -105,6 +113,13 @@ std::string_view rifiutoopzione(const std::array<std::string_view, 9>& t)
         if (!Q || !(*Q >= 1 && *Q <= 1e6)) {
             return messaggio;
         }
+    }
+    const std::optional<double> Z0 = numero(t[9]);
+    if (!Z0 || !(*Z0 > 0 && *Z0 <= 1e6)) {
+        return attesoriferimento;
+    }
+    if (t[10] != "normalizzati" && t[10] != "ideali") {
+        return attesovalori;
     }
     return {};
 }
@@ -241,9 +256,42 @@ void controlla(const Analisi& a)
     }
 }
 
-void verifica(const std::array<std::string_view, 9>& t)
+// Both forms' networks, as either kind of export describes them: where their
+// S-parameters are finite, no more power out of the two-port than in.
+void controllaesportazioni(const Analisi& a)
 {
-    const EsitoAnalisi e = analizza(t[0], t[1], t[2], {t[3], t[4], t[5], t[6], t[7], t[8]});
+    const auto potenza = [](const ParametroS& x, const ParametroS& y) {
+        return x.Re * x.Re + x.Im * x.Im + y.Re * y.Re + y.Im * y.Im;
+    };
+    for (std::size_t k = 0; k < numeroforme; ++k) {
+        const auto forma = static_cast<Forma>(k);
+        for (const Valori valori : {Valori::normalizzati, Valori::ideali}) {
+            for (const Riflessione& g : spazzatarete(a, forma, valori).gamma) {
+                if (!(std::hypot(g.Re, g.Im) <= 1 + 1e-9)) {
+                    fallisci("an exported network's Gamma outside the unit circle");
+                }
+            }
+            const Rete rete = reteanalizzata(a, forma, valori);
+            for (const double f : a.frequenze) {
+                const ParametriS s = parametris(rete, f, a.opzioni.riferimento);
+                const double ingresso = potenza(s.S11, s.S21);
+                const double uscita = potenza(s.S22, s.S12);
+                if (std::isfinite(ingresso) && std::isfinite(uscita) && !(ingresso <= 1 + 1e-9 && uscita <= 1 + 1e-9)) {
+                    fallisci("an exported two-port that gives power");
+                }
+            }
+        }
+        for (const std::string& file : {touchstoneanalisi(a, forma), spiceanalisi(a, forma)}) {
+            if (nonnumero(file) || file.empty() || file.back() != '\n') {
+                fallisci("an export shows inf or nan, or does not end a line");
+            }
+        }
+    }
+}
+
+void verifica(const std::array<std::string_view, 11>& t)
+{
+    const EsitoAnalisi e = analizza(t[0], t[1], t[2], {t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10]});
     const Esito c = calcola(t[0], t[1], t[2], ".");
     std::string_view atteso;
     if (c.messaggio && c.messaggio->tipo == TipoMessaggio::rifiuto) {
@@ -267,6 +315,7 @@ void verifica(const std::array<std::string_view, 9>& t)
 
     const Analisi& a = *e.analisi;
     controlla(a);
+    controllaesportazioni(a);
     const std::string json = jsonanalisi(a);
     const std::string testo = testoanalisi(a, ",");
     for (const std::string_view vietato : {":inf", ":-inf", "[inf", "nan", ":1e+309"}) {
@@ -323,12 +372,14 @@ void verifica(const std::array<std::string_view, 9>& t)
 
 } // namespace quorvin::prova
 
-// Nine lines: f, RL, Rs, series, tolerance, power, points, QL, QC; the points
-// are held to two digits so that each input runs quickly.
+// Eleven lines: f, RL, Rs, series, tolerance, power, points, QL, QC, the
+// reference impedance and the values exported (those missing at their
+// defaults); the points are held to two digits so that each input runs
+// quickly.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione)
 {
     std::string_view resto(reinterpret_cast<const char*>(dati), dimensione);
-    std::array<std::string_view, 9> testi{"", "", "", "E12", "5", "100", "21", "100", "1000"};
+    std::array<std::string_view, 11> testi{"", "", "", "E12", "5", "100", "21", "100", "1000", "50", "normalizzati"};
     for (std::size_t k = 0; k < testi.size() && !resto.empty(); ++k) {
         const auto a_capo = resto.find('\n');
         testi[k] = resto.substr(0, a_capo);

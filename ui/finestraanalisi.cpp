@@ -9,8 +9,10 @@
 #include "graficoanalisi.h"
 #include "mostramessaggio.h"
 #include "scrivisvg.h"
+#include "spiceanalisi.h"
 #include "tabellaanalisi.h"
 #include "testoanalisi.h"
+#include "touchstoneanalisi.h"
 #include "vistagrafico.h"
 #include "vistegrafici.h"
 
@@ -23,6 +25,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -65,6 +68,20 @@ QByteArray separatore()
 }
 
 const TestiFinestraAnalisi& testi = testifinestraanalisi;
+
+// The files a form is exported to: each a button with a menu of the forms,
+// and its writer.
+struct Esportazione {
+    std::string_view TestiFinestraAnalisi::*nome; // what the save dialog calls it
+    const char* oggetto; // its menu entries' object names start with it
+    const FileEsportato* file;
+    std::string (*scrivi)(const Analisi& analisi, Forma forma);
+};
+constexpr std::array esportazioni{
+    Esportazione{
+        &TestiFinestraAnalisi::esportatouchstoneaccessibile, "EsportaTouchstone", &filetouchstone, touchstoneanalisi},
+    Esportazione{&TestiFinestraAnalisi::esportaspiceaccessibile, "EsportaSPICE", &filespice, spiceanalisi},
+};
 
 // A design of the kind the main window starts with: before the first
 // "Calcola" the window takes the room this one wants, so that the first
@@ -344,6 +361,20 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale, const std::optional<CampiR
     pulsantesvg = pulsante(this, testi.salvasvg, QStringLiteral("SalvaSVG"), testi.salvasvgaccessibile);
     pulsantepng = pulsante(this, testi.salvapng, QStringLiteral("SalvaPNG"), testi.salvapngaccessibile);
     pulsantecsv = pulsante(this, testi.salvacsv, QStringLiteral("SalvaCSV"), testi.salvacsvaccessibile);
+    // One button for the exports, so that the row of commands fits a small
+    // screen: its menu holds each kind of file for each form.
+    pulsanteesporta = pulsante(this, testi.esporta, QStringLiteral("Esporta"), testi.esportaaccessibile);
+    auto* file = new QMenu(pulsanteesporta);
+    for (std::size_t genere = 0; genere < esportazioni.size(); ++genere) {
+        const Esportazione& e = esportazioni[genere];
+        for (std::size_t k = 0; k < numeroforme; ++k) {
+            const auto forma = static_cast<Forma>(k);
+            QAction* voce = file->addAction(qtesto(e.file->tipo) + QStringLiteral(": ") + qtesto(nomiforme[k].nome));
+            voce->setObjectName(QLatin1String(e.oggetto) + qtesto(nomiforme[k].chiave));
+            connect(voce, &QAction::triggered, this, [this, genere, forma] { esporta(genere, forma); });
+        }
+    }
+    pulsanteesporta->setMenu(file);
     QPushButton* chiudi = pulsante(this, testi.chiudi, QStringLiteral("Chiudi"), testi.chiudiaccessibile);
 
     for (QWidget* controllo : controlli) {
@@ -384,8 +415,9 @@ FinestraAnalisi::FinestraAnalisi(QWidget* principale, const std::optional<CampiR
     tutto->addLayout(inrighe(opzioni, larghezza, spaziatura, distaccoopzioni, false));
     tutto->addWidget(stato);
     disponi(mostrata ? *mostrata : *tipica);
-    tutto->addLayout(inrighe(
-        {{pulsantecopia}, {pulsantesvg}, {pulsantepng}, {pulsantecsv}, {chiudi}}, larghezza, spaziatura, 0, true));
+    tutto->addLayout(
+        inrighe({{pulsantecopia}, {pulsantesvg}, {pulsantepng}, {pulsantecsv}, {pulsanteesporta}, {chiudi}}, larghezza,
+            spaziatura, 0, true));
 
     // Round the options, the table and the plots, then the commands, as
     // they were made; beside the plots, the table before their tabs.
@@ -685,7 +717,7 @@ void FinestraAnalisi::mostracomeattuale(bool si)
     for (VistaGrafico* g : grafici) {
         g->setEnabled(si);
     }
-    for (QPushButton* p : {pulsantecopia, pulsantesvg, pulsantepng, pulsantecsv}) {
+    for (QPushButton* p : {pulsantecopia, pulsantesvg, pulsantepng, pulsantecsv, pulsanteesporta}) {
         p->setEnabled(attuale);
     }
 }
@@ -770,6 +802,19 @@ void FinestraAnalisi::salvacsv()
         = chiedidove(testi.salvacsvaccessibile, filespazzata, "csv", QStringLiteral("Tabella CSV (*.csv)"));
     if (!percorso.isEmpty() && !scrivifile(percorso, csvspazzata(*mostrata))) {
         mostra(qtesto(testi.nonsalvatacsv).arg(percorso));
+    }
+}
+
+// The form's file of that kind, as the command line writes it for the
+// options on show (the exports' own at their defaults).
+void FinestraAnalisi::esporta(std::size_t genere, Forma forma)
+{
+    const Esportazione& e = esportazioni[genere];
+    const QString estensione = qtesto(e.file->estensione);
+    const QString percorso = chiedidove(testi.*e.nome, nomiforme[forma].chiave, e.file->estensione,
+        qtesto(e.file->tipo) + QStringLiteral(" (*.") + estensione + QLatin1Char(')'));
+    if (!percorso.isEmpty() && !scrivifile(percorso, e.scrivi(*mostrata, forma))) {
+        mostra(qtesto(testi.nonesportato).arg(percorso));
     }
 }
 

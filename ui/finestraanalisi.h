@@ -2,11 +2,13 @@
 
 #include "analizzarete.h"
 #include "catalogo.h"
+#include "forma.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -89,6 +91,7 @@ private:
     void salvasvg();
     void salvapng();
     void salvacsv();
+    void esporta(std::size_t genere, Forma forma);
 
     // Each option's control, in the catalogue's order; none for those the
     // window does not offer. The last one made, before the table on the way
@@ -106,6 +109,7 @@ private:
     QPushButton* pulsantesvg;
     QPushButton* pulsantepng;
     QPushButton* pulsantecsv;
+    QPushButton* pulsanteesporta; // with a menu of each kind of file for each form
 
     std::optional<CampiRete> campi;
     std::optional<Analisi> mostrata;

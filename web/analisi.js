@@ -22,6 +22,8 @@ let testocopia = "";         // the whole analysis as text, for "Copia"
 let primadellanalisi = null; // where the focus goes back to once it is closed
 let larghezzadisegno = 0;    // the plots' box's width the plots on show were drawn for
 let formascelta = 0;         // the form whose column is marked
+let nomifile = {};           // the names each download is saved under, by what they start with
+let indirizzofile = null;    // the last file exported, until the next
 
 function elemento(tipo, proprieta = {}, figli = []) {
     const e = document.createElement(tipo);
@@ -50,7 +52,7 @@ function controllo(opzione) {
             spellcheck: "false",
             ...(unita ? { "aria-describedby": `${id}Unita` } : {}),
         }) :
-        elemento("select", { id }, catalogo.serie.map((s) => elemento("option", { value: s, testo: s })));
+        elemento("select", { id }, opzione.scelte.map((s) => elemento("option", { value: s, testo: s })));
     campo.value = predefinita;
     const parti = [elemento("label", { "for": id, testo: didascalia }), campo];
     if (unita) {
@@ -93,6 +95,26 @@ function costruisci() {
         type: "button",
         testo: testi.copiacollegamento,
     });
+    // Each form's files, the module's esporta(genere, forma): a download each.
+    const esporta = [];
+    const gruppi = catalogo.forme.map((f, forma) => {
+        const pulsanti = catalogo.esportazioni.map((e, genere) => {
+            const pulsante = elemento("button", {
+                id: `AnalisiScarica${e.testo}${f.chiave}`,
+                class: "comando",
+                type: "button",
+                "aria-label": e.nomeaccessibile.replace("%1", f.nome),
+                testo: e.testo,
+            });
+            pulsante.addEventListener("click", () => scaricafile(genere, forma));
+            esporta.push(pulsante);
+            return pulsante;
+        });
+        return elemento("span", { class: "esporta", role: "group", "aria-label": f.nome }, [
+            elemento("span", { class: "forma", testo: `${f.nome}:` }),
+            ...pulsanti,
+        ]);
+    });
     const chiudi = elemento("button", { id: "AnalisiChiudi", class: "comando", type: "button", testo: testi.chiudi });
     const finestra = elemento("dialog", { id: "Analisi", "aria-labelledby": "AnalisiTitolo" }, [
         elemento("h2", { id: "AnalisiTitolo", testo: testi.titolo }),
@@ -100,7 +122,7 @@ function costruisci() {
         stato,
         nota,
         contenuto,
-        elemento("div", { class: "comandi" }, [copia, collegamento, scaricacsv, chiudi]),
+        elemento("div", { class: "comandi" }, [copia, collegamento, scaricacsv, ...gruppi, chiudi]),
     ]);
     document.body.append(finestra);
 
@@ -116,6 +138,7 @@ function costruisci() {
         copia,
         collegamento,
         scariche,
+        esporta,
     };
     // A plot drawn narrower than its own width for a narrow box is saved at
     // its own, as the command line writes it.
@@ -191,6 +214,15 @@ async function caricamodulo() {
     const codifica = new TextEncoder();
     const decodifica = new TextDecoder();
     return collega(await istanzia(risposta, nome), (e, ingressi, larghezza) => {
+        // { esporta: [genere, forma] }: that file of the last analysis.
+        if (ingressi?.esporta) {
+            const file = e.esporta(...ingressi.esporta) >>> 0;
+            if (file === 0) {
+                return null;
+            }
+            const [inizio, lunghezza] = new Uint32Array(e.memory.buffer, file, 2);
+            return { file: leggitesto(e.memory, inizio, lunghezza, decodifica) };
+        }
         let uscita;
         if (ingressi) {
             const lunghezze = scrivitesti(e.memory, e.spazio, ingressi, codifica, nome);
@@ -267,6 +299,9 @@ export function formaaperta() {
 function comandi(attivi) {
     pannello.copia.disabled = !attivi;
     pannello.collegamento.disabled = !attivi;
+    for (const pulsante of pannello.esporta) {
+        pulsante.disabled = !attivi;
+    }
     pannello.scariche.forEach((scarica, k) => {
         if (attivi && indirizzi[k]) {
             scarica.href = indirizzi[k];
@@ -350,6 +385,7 @@ function mostra(esito) {
     });
     const csv = catalogo.viste.length;
     pannello.scariche[csv].download = esito.file[catalogo.spazzata];
+    nomifile = esito.file;
     // The sweep is written when it is asked for.
     lascia(csv);
     indirizzi[csv] = "#";
@@ -395,6 +431,30 @@ async function aggiorna() {
     } else {
         svuota(esito.messaggio);
     }
+}
+
+// A form of the analysis on show as a file, written by the module from it.
+async function scaricafile(genere, forma) {
+    const chiama = await chiamata();
+    let esito = null;
+    try {
+        esito = chiama?.({ esporta: [genere, forma] });
+    } catch {
+        // A trap: the new instance has no analysis; nothing to download.
+    }
+    if (!esito) {
+        return;
+    }
+    if (indirizzofile) {
+        URL.revokeObjectURL(indirizzofile);
+    }
+    indirizzofile = URL.createObjectURL(new Blob([esito.file], { type: "text/plain" }));
+    const nomefile = nomifile[`${catalogo.forme[forma].chiave}.${catalogo.esportazioni[genere].estensione}`];
+    // Inside the dialog, which alone is not inert while it is open.
+    const collegamento = elemento("a", { href: indirizzofile, download: nomefile, hidden: "" });
+    pannello.finestra.append(collegamento);
+    collegamento.click();
+    collegamento.remove();
 }
 
 async function ridisegna() {

@@ -10,13 +10,16 @@
 // (SVG). grafico draws the plots of that analysis again at another width, for
 // a box that changed size, and spazzata writes its sweep (CSV) when the page
 // is asked to save it: written for every change, it would cost more than the
-// rest of the answer together.
+// rest of the answer together; esporta writes one of its forms as a
+// Touchstone file or a SPICE netlist.
 #include "analizza.h"
 #include "csvspazzata.h"
 #include "interfaccia.h"
 #include "jsonpagina.h"
 #include "scrivisvg.h"
+#include "spiceanalisi.h"
 #include "testoanalisi.h"
+#include "touchstoneanalisi.h"
 #include "vistegrafici.h"
 
 #include <algorithm>
@@ -58,6 +61,8 @@ struct Stato {
     std::array<std::string, quorvin::numeroopzioni> accettate; // its options' texts
     std::array<std::string, numerotesti> testi; // alive until the next call
     Uscita uscita;
+    std::string esportato; // alive until the next export
+    quorvin::TestiUscita<1> uscitaesportata;
 };
 
 Stato& stato()
@@ -154,6 +159,22 @@ __attribute__((export_name("spazzata"))) const Uscita* spazzata()
     }
     s.testi[testocsv] = quorvin::csvspazzata(*s.analisi);
     return consegna(s);
+}
+
+// A form of the last accepted analysis (0 low-pass, 1 high-pass) as a file:
+// genere 0 Touchstone, 1 SPICE, the bytes the command line writes; null before any
+// analysis, or for a kind or form that is none.
+__attribute__((export_name("esporta"))) const quorvin::TestiUscita<1>* esporta(
+    std::uint32_t genere, std::uint32_t forma)
+{
+    Stato& s = stato();
+    if (!s.analisi || genere > 1 || forma >= quorvin::numeroforme) {
+        return nullptr;
+    }
+    const auto f = static_cast<quorvin::Forma>(forma);
+    s.esportato = genere == 0 ? quorvin::touchstoneanalisi(*s.analisi, f) : quorvin::spiceanalisi(*s.analisi, f);
+    s.uscitaesportata.imposta(0, s.esportato);
+    return &s.uscitaesportata;
 }
 
 } // extern "C"

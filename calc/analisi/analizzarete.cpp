@@ -4,6 +4,7 @@
 #include "normalizza.h"
 #include "potenzadue.h"
 #include "rapportoonde.h"
+#include "reteanalizzata.h"
 #include "riflessione.h"
 #include "scegliparti.h"
 
@@ -18,12 +19,6 @@ namespace {
 Normalizzato normalizzato(double ideale, const Normalizzazione& n)
 {
     return {ideale, n.vicino, scarto(n.vicino, ideale)};
-}
-
-// The low-pass form is C-L-C, the high-pass one L-C-L.
-Rete rete(Forma forma, double RL, double L, double C)
-{
-    return forma == passabasso ? Rete{forma, RL, {C, L, C}} : Rete{forma, RL, {L, C, L}};
 }
 
 Adattamento adattamentoa(const Rete& r, double Rs, double f)
@@ -112,15 +107,10 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
     for (std::size_t k = 0; k < numeroforme; ++k) {
         const auto forma = static_cast<Forma>(k);
         AnalisiForma& af = a.forme[k];
-        ideali[k] = rete(forma, RL, progetto.L, progetto.C);
         af.parti = scegliparti(forma, RL, Rs, f, progetto, nL, nC);
-        normali[k] = Rete{forma, RL, {}};
-        for (std::size_t p = 0; p < numeroparti; ++p) {
-            normali[k].valori[p] = af.parti[p].valore;
-        }
-        conperdite[k] = normali[k];
-        conperdite[k].QL = opzioni.QL;
-        conperdite[k].QC = opzioni.QC;
+        ideali[k] = reteanalizzata(a, forma, Valori::ideali);
+        conperdite[k] = reteanalizzata(a, forma, Valori::normalizzati);
+        normali[k] = Rete{forma, RL, conperdite[k].valori};
     }
     const std::array<const Rete*, 4> quattro{&ideali[0], &normali[0], &ideali[1], &normali[1]};
     const std::array<MinimiROS, 4> minimi = minimiros(quattro, Rs, f);
@@ -133,7 +123,7 @@ Analisi analizzarete(double f, double RL, double Rs, const ProgettoPi& progetto,
         const Rete& lossy = conperdite[k];
         af.ideale = adattamentoa(ideale, Rs, f);
         af.normalizzato = adattamentoa(normale, Rs, f);
-        af.piuvicini = adattamentoa(rete(forma, RL, a.L.normalizzato, a.C.normalizzato), Rs, f);
+        af.piuvicini = adattamentoa(retedivalori(forma, RL, a.L.normalizzato, a.C.normalizzato), Rs, f);
         af.riflessioneideale = complessa(af.ideale, Rs);
         af.riflessionenormalizzata = complessa(af.normalizzato, Rs);
         const MinimiROS& minimiideali = minimi[2 * k];

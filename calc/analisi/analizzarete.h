@@ -10,6 +10,7 @@
 #include "scegliparti.h"
 #include "serie.h"
 #include "sollecitazioni.h"
+#include "valori.h"
 
 #include <array>
 #include <limits>
@@ -97,6 +98,10 @@ struct OpzioniAnalisi {
     // every frequency; infinite, unless the caller says, for lossless parts.
     double QL = std::numeric_limits<double>::infinity();
     double QC = std::numeric_limits<double>::infinity();
+    // For the exports alone: the reference impedance of both ports of the
+    // S-parameters (ohms), and which parts they describe.
+    double riferimento = 50;
+    Valori valori = Valori::normalizzati;
 };
 
 struct Analisi {

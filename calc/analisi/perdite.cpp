@@ -1,5 +1,6 @@
 #include "perdite.h"
 
+#include "complesso.h"
 #include "impedenzaingresso.h"
 #include "logaritmodecimale.h"
 #include "modulo.h"
@@ -12,21 +13,6 @@
 namespace quorvin {
 
 namespace {
-
-struct Complesso {
-    double Re;
-    double Im;
-};
-
-Complesso operator+(Complesso a, Complesso b)
-{
-    return {a.Re + b.Re, a.Im + b.Im};
-}
-
-Complesso operator*(Complesso a, Complesso b)
-{
-    return {a.Re * b.Re - a.Im * b.Im, a.Re * b.Im + a.Im * b.Re};
-}
 
 // a / z, where |z|² is not a normal double both scaled first by the power
 // of two of z's larger part: through an open part (z infinite) no current flows, and

@@ -27,4 +27,10 @@ constexpr bool induttore(Forma forma, Parte parte)
     return (forma == passabasso) == (parte == parteserie);
 }
 
+// The form with one L and one C (µH, pF), lossless: C-L-C or L-C-L.
+inline Rete retedivalori(Forma forma, double RL, double L, double C)
+{
+    return forma == passabasso ? Rete{forma, RL, {C, L, C}} : Rete{forma, RL, {L, C, L}};
+}
+
 } // namespace quorvin

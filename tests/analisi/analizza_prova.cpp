@@ -46,9 +46,16 @@ TEST_P(RifiutiAnalisi, UnSoloMessaggioENienteAnalisi)
 const TestiOpzioni normali{"E12", "5", "100", "401"};
 
 TestiOpzioni con(std::string_view serie, std::string_view tolleranza, std::string_view potenza, std::string_view punti,
-    std::string_view QL = "100", std::string_view QC = "1000")
+    std::string_view QL = "100", std::string_view QC = "1000", std::string_view riferimento = "50",
+    std::string_view valori = "normalizzati")
 {
-    return {serie, tolleranza, potenza, punti, QL, QC};
+    return {serie, tolleranza, potenza, punti, QL, QC, riferimento, valori};
+}
+
+// The exports' options, the others as they start.
+TestiOpzioni esportando(std::string_view riferimento, std::string_view valori = "normalizzati")
+{
+    return con("E12", "5", "100", "401", "100", "1000", riferimento, valori);
 }
 
 const Rifiuto rifiuti[] = {
@@ -90,6 +97,17 @@ const Rifiuto rifiuti[] = {
     {"QC testo", "1", "100", "50", con("E12", "5", "100", "401", "100", "alto"), attesoQC},
     // The options in their order: QL's fault before QC's.
     {"QL e QC", "1", "100", "50", con("E12", "5", "100", "401", "0", "0"), attesoQL},
+    {"riferimento zero", "1", "100", "50", esportando("0"), attesoriferimento},
+    {"riferimento negativo", "1", "100", "50", esportando("-50"), attesoriferimento},
+    {"riferimento oltre un milione", "1", "100", "50", esportando("1000000.5"), attesoriferimento},
+    {"riferimento con ohm", "1", "100", "50", esportando("50ohm"), attesoriferimento},
+    {"riferimento vuoto", "1", "100", "50", esportando(""), attesoriferimento},
+    {"valori sconosciuti", "1", "100", "50", esportando("50", "esatti"), attesovalori},
+    {"valori maiuscoli", "1", "100", "50", esportando("50", "Ideali"), attesovalori},
+    {"valori vuoti", "1", "100", "50", esportando("50", ""), attesovalori},
+    // The exports' options last: a refused QC first.
+    {"QC e riferimento", "1", "100", "50", con("E12", "5", "100", "401", "100", "0", "0"), attesoQC},
+    {"riferimento e valori", "1", "100", "50", esportando("0", "esatti"), attesoriferimento},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rifiuti, RifiutiAnalisi, testing::ValuesIn(rifiuti), nomeriga<Rifiuto>);
@@ -142,11 +160,23 @@ TEST(Analizza, LeggeLeOpzioniAiLoroLimiti)
         EXPECT_EQ(e.analisi->opzioni.QL, attesoL);
         EXPECT_EQ(e.analisi->opzioni.QC, attesoC);
     }
+    // The exports' reference impedance at its bounds, and both kinds of values.
+    for (const auto& [riferimento, valori, attesoZ0, attesivalori] :
+        {std::tuple{"1e-300", "ideali", 1e-300, quorvin::Valori::ideali},
+            std::tuple{"1000000", "normalizzati", 1e6, quorvin::Valori::normalizzati},
+            std::tuple{"7.5E1", "ideali", 75.0, quorvin::Valori::ideali}}) {
+        const quorvin::EsitoAnalisi e = analizza("1", "100", "50", esportando(riferimento, valori));
+        ASSERT_TRUE(e.analisi) << e.messaggio;
+        EXPECT_EQ(e.analisi->opzioni.riferimento, attesoZ0);
+        EXPECT_EQ(e.analisi->opzioni.valori, attesivalori);
+    }
     const quorvin::EsitoAnalisi e = analizza("1", "100", "50", {"E12", "5"});
     ASSERT_TRUE(e.analisi);
     EXPECT_EQ(e.analisi->opzioni.QL, 100);
     EXPECT_EQ(e.analisi->opzioni.QC, 1000);
     EXPECT_EQ(e.analisi->opzioni.punti, 401);
+    EXPECT_EQ(e.analisi->opzioni.riferimento, 50);
+    EXPECT_EQ(e.analisi->opzioni.valori, quorvin::Valori::normalizzati);
 }
 
 // "inf" or "nan" as a number, not within a word such as "infinita".

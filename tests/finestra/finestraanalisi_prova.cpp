@@ -4,8 +4,10 @@
 #include "graficoanalisi.h"
 #include "provafinestra.h"
 #include "scrivisvg.h"
+#include "spiceanalisi.h"
 #include "testianalisiattesi.h"
 #include "testoanalisi.h"
+#include "touchstoneanalisi.h"
 #include "vistagrafico.h"
 #include "vistegrafici.h"
 
@@ -18,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -28,8 +31,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -73,6 +78,10 @@ private slots:
     void salvaLaSpazzata();
     void salvataggiNominanoIlProgetto();
     void salvataggioAnnullatoOFallito();
+    void esportaOgniForma_data();
+    void esportaOgniForma();
+    void esportaDaTastiera();
+    void esportazioneAnnullataOFallita();
     void nienteTagliato();
     void entraNelloSchermo();
     void misuraSceltaUnaVolta();
@@ -299,7 +308,7 @@ void FinestraAnalisiInUso::primaDiCalcolaNonCeNulla()
     QVERIFY(apri());
     QCOMPARE(stato(), nessunarete);
     QCOMPARE(tabella()->rowCount(), 0);
-    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG", "SalvaCSV"}) {
+    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG", "SalvaCSV", "Esporta"}) {
         QVERIFY2(!analisi()->findChild<QPushButton*>(QLatin1String(nome))->isEnabled(), nome);
     }
     QVERIFY(analizzati.isEmpty());
@@ -407,10 +416,10 @@ void FinestraAnalisiInUso::opzioneRifiutataNonPassaPerAttuale()
     QCOMPARE(riga(QStringLiteral("L , L1 [µH]")), L);
     QVERIFY(!tabella()->isEnabled());
     QVERIFY(!grafico()->isEnabled());
-    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG", "SalvaCSV"}) {
+    for (const char* nome : {"Copia", "SalvaSVG", "SalvaPNG", "SalvaCSV", "Esporta"}) {
         QVERIFY2(!aperta->findChild<QPushButton*>(QLatin1String(nome))->isEnabled(), nome);
     }
-    for (const Qt::Key lettera : {Qt::Key_C, Qt::Key_V, Qt::Key_N, Qt::Key_Z}) {
+    for (const Qt::Key lettera : {Qt::Key_C, Qt::Key_V, Qt::Key_N, Qt::Key_Z, Qt::Key_E}) {
         QTest::keyClick(aperta, lettera, Qt::AltModifier);
     }
     QTest::qWait(50);
@@ -494,9 +503,9 @@ void FinestraAnalisiInUso::ordineDelTab()
     const QString linguette = aperta->findChild<QTabWidget*>(QStringLiteral("Viste"))->tabBar()->objectName();
     const QStringList ordine = tabella()->isVisible() && grafico()->isVisible()
         ? QStringList{"Serie", "Tolleranza", "Potenza", "QL", "QC", "Tabella", linguette, "Grafico", "Copia",
-            "SalvaSVG", "SalvaPNG", "SalvaCSV", "Chiudi"}
+            "SalvaSVG", "SalvaPNG", "SalvaCSV", "Esporta", "Chiudi"}
         : QStringList{"Serie", "Tolleranza", "Potenza", "QL", "QC", linguette, "Tabella", "Copia", "SalvaSVG",
-            "SalvaPNG", "SalvaCSV", "Chiudi"};
+            "SalvaPNG", "SalvaCSV", "Esporta", "Chiudi"};
     aperta->findChild<QWidget*>(ordine.first())->setFocus();
     QStringList percorso;
     for (qsizetype k = 0; k <= ordine.size(); ++k) {
@@ -615,6 +624,8 @@ void FinestraAnalisiInUso::nomiPerLoScreenReader_data()
                               << "";
     QTest::newRow("SalvaCSV") << QAccessible::Button << "Salva la spazzata come CSV"
                               << "";
+    QTest::newRow("Esporta") << QAccessible::ButtonMenu << "Esporta la rete per altri programmi: Touchstone, SPICE"
+                             << "";
     QTest::newRow("Chiudi") << QAccessible::Button << "Chiudi l'analisi"
                             << "";
 }
@@ -817,6 +828,141 @@ void FinestraAnalisiInUso::salvataggioAnnullatoOFallito()
             ? QStringLiteral("La spazzata non è stata salvata")
             : QStringLiteral("Il grafico non è stato salvato");
         QCOMPARE(analizzati, QStringList{cosa + QStringLiteral(": impossibile scrivere «%1».").arg(risposta)});
+        analizzati.clear();
+        QVERIFY(!QFile::exists(risposta));
+    }
+    QCOMPARE(QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void FinestraAnalisiInUso::esportaOgniForma_data()
+{
+    QTest::addColumn<QString>("voce");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("filtro");
+    QTest::addColumn<QString>("titolo");
+    QTest::newRow("Touchstone passa-basso") << "EsportaTouchstonepassabasso"
+                                            << "passabasso-f14.2MHz-RL50ohm-Rs300ohm-E24-QL100-QC1000.s2p"
+                                            << "File Touchstone (*.s2p)"
+                                            << "Esporta i parametri S in un file Touchstone";
+    QTest::newRow("Touchstone passa-alto") << "EsportaTouchstonepassaalto"
+                                           << "passaalto-f14.2MHz-RL50ohm-Rs300ohm-E24-QL100-QC1000.s2p"
+                                           << "File Touchstone (*.s2p)"
+                                           << "Esporta i parametri S in un file Touchstone";
+    QTest::newRow("SPICE passa-basso") << "EsportaSPICEpassabasso"
+                                       << "passabasso-f14.2MHz-RL50ohm-Rs300ohm-E24-QL100-QC1000.cir"
+                                       << "Netlist SPICE (*.cir)"
+                                       << "Esporta la rete come netlist SPICE";
+    QTest::newRow("SPICE passa-alto") << "EsportaSPICEpassaalto"
+                                      << "passaalto-f14.2MHz-RL50ohm-Rs300ohm-E24-QL100-QC1000.cir"
+                                      << "Netlist SPICE (*.cir)"
+                                      << "Esporta la rete come netlist SPICE";
+}
+
+// Each button's menu offers both forms; each writes what the command line
+// writes for the design and the options on show.
+void FinestraAnalisiInUso::esportaOgniForma()
+{
+    QFETCH(QString, voce);
+    QFETCH(QString, nome);
+    QFETCH(QString, filtro);
+    QFETCH(QString, titolo);
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    scrivicampi({QStringLiteral("14.2"), QStringLiteral("50"), QStringLiteral("300")});
+    clicca(QStringLiteral("Command1"));
+    aperta->findChild<QComboBox*>(QStringLiteral("Serie"))->setCurrentIndex(2);
+    aperta->findChild<QLineEdit*>(QStringLiteral("Potenza"))->setText(QStringLiteral("400"));
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    const QString percorso = cartella.filePath(QStringLiteral("rete"));
+    QStringList chiesto;
+    aperta->impostachiedifile([&](const QString& t, const QString& proposto, const QString& f) {
+        chiesto << t << proposto << f;
+        return percorso;
+    });
+    QAction* azione = aperta->findChild<QAction*>(voce);
+    QVERIFY(azione);
+    const auto* pulsante = aperta->findChild<QPushButton*>(QStringLiteral("Esporta"));
+    QVERIFY(pulsante->isEnabled());
+    QVERIFY(pulsante->menu()->actions().contains(azione));
+    QCOMPARE(pulsante->menu()->actions().size(), 4);
+    azione->trigger();
+    QCOMPARE(chiesto, QStringList({titolo, nome, filtro}));
+    QVERIFY(analizzati.isEmpty());
+
+    const EsitoAnalisi atteso = analizza("14.2", "50", "300", {"E24", "5", "400", "401"});
+    QVERIFY(atteso.analisi);
+    const Forma forma = nome.startsWith(QLatin1String("passabasso")) ? passabasso : passaalto;
+    const std::string scritto = nome.endsWith(QLatin1String(".s2p")) ? touchstoneanalisi(*atteso.analisi, forma)
+                                                                     : spiceanalisi(*atteso.analisi, forma);
+    QFile file(percorso);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), scritto);
+}
+
+// Alt with the underlined letter opens the menu; Down and Return take an entry.
+void FinestraAnalisiInUso::esportaDaTastiera()
+{
+    QVERIFY(attiva());
+    clicca(QStringLiteral("Command1"));
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    QStringList proposti;
+    aperta->impostachiedifile([&proposti](const QString&, const QString& proposto, const QString&) {
+        proposti << proposto;
+        return QString();
+    });
+    // Each proposed under a name that says the design.
+    for (const auto& [giu, nome] :
+        {std::pair{1, QStringLiteral("passabasso-f1MHz-RL100ohm-Rs50ohm-E12-QL100-QC1000.s2p")},
+            std::pair{3, QStringLiteral("passabasso-f1MHz-RL100ohm-Rs50ohm-E12-QL100-QC1000.cir")}}) {
+        proposti.clear();
+        // The menu runs its own event loop until it closes: the keys are
+        // sent from there, once it shows.
+        bool scelto = false;
+        std::function<void()> scegli = [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                QTimer::singleShot(10, scegli);
+                return;
+            }
+            for (int k = 0; k < giu; ++k) {
+                QTest::keyClick(menu, Qt::Key_Down);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+            scelto = true;
+        };
+        QTimer::singleShot(10, scegli);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(scelto);
+        QTRY_COMPARE(proposti, QStringList{nome});
+        // A mnemonic's click lasts a moment (the button's own animation)
+        // and takes no other until it ends: the next press waits it out.
+        QTest::qWait(500);
+    }
+    QVERIFY(analizzati.isEmpty());
+}
+
+void FinestraAnalisiInUso::esportazioneAnnullataOFallita()
+{
+    FinestraAnalisi* aperta = apri();
+    QVERIFY(aperta);
+    clicca(QStringLiteral("Command1"));
+    QTemporaryDir cartella;
+    QString risposta;
+    aperta->impostachiedifile([&risposta](const QString&, const QString&, const QString&) { return risposta; });
+    for (const char* voce : {"EsportaTouchstonepassaalto", "EsportaSPICEpassabasso"}) {
+        QAction* azione = aperta->findChild<QAction*>(QLatin1String(voce));
+        QVERIFY(azione);
+        // Cancelled: nothing written, nothing said.
+        risposta.clear();
+        azione->trigger();
+        QVERIFY(analizzati.isEmpty());
+        // A folder that does not exist: said in Italian, with the path.
+        risposta = cartella.filePath(QStringLiteral("manca/rete"));
+        azione->trigger();
+        QCOMPARE(analizzati,
+            QStringList{QStringLiteral("Il file non è stato salvato: impossibile scrivere «%1».").arg(risposta)});
         analizzati.clear();
         QVERIFY(!QFile::exists(risposta));
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The analysis from a shell, with no display at all: the text, --json, the
 # three plots (--svg, --smith, --perdita) and --csv, alone and for many
-# designs, the refusals on standard error with status 1, a malformed command
+# designs, --touchstone and --spice, the refusals on standard error with status 1, a malformed command
 # line with status 2 and the usage, and the help and manual page that
 # document it.
 #
@@ -48,10 +48,39 @@ assert a["L"]["normalizzato"] == 11.3 and a["C"]["normalizzato"] == 2260
 assert a["forme"]["passabasso"]["bande"][1]["ideale"]["inferiore"] is None
 PY
 
+# The exports: a Touchstone file and a netlist of either form, with the
+# options' reference impedance and values.
+esegui --analisi 14.2 50 300 --touchstone passabasso
+statoatteso touchstone 0
+[ "$(grep '^#' "$provvisoria/out")" = '# MHz S RI R 50' ] || fallisci "touchstone: not the option line # MHz S RI R 50"
+[ "$(grep -c '^[0-9]' "$provvisoria/out")" -eq 401 ] || fallisci "touchstone: not 401 frequencies"
+for parole in '! Quorvin, rete adattatrice a Pi greco: Passa-basso C-L-C' '! f = 14.2 MHz, RL = 50 ohm, Rs = 300 ohm' \
+    '! Valori normalizzati della serie E12, con le perdite: QL = 100, QC = 1000' '! L in serie: 1.5 uH'; do
+    grep -qxF -- "$parole" "$provvisoria/out" || fallisci "touchstone: no line \"$parole\""
+done
+esegui --analisi 14.2 50 300 --touchstone passaalto --riferimento 75 --valori ideali
+statoatteso 'touchstone, Z0 75, ideal' 0
+grep -qxF '# MHz S RI R 75' "$provvisoria/out" || fallisci "touchstone, Z0 75: no option line with 75"
+grep -qxF '! Valori ideali del progetto, senza perdite' "$provvisoria/out" || fallisci "touchstone, ideal: no line that says so"
+esegui --analisi 14.2 50 300 --spice passaalto --punti 11
+statoatteso spice 0
+[ "$(head -n1 "$provvisoria/out")" = 'Quorvin, rete adattatrice a Pi greco: Passa-alto L1-C1-L1, f = 14.2 MHz, RL = 50 ohm, Rs = 300 ohm' ] \
+    || fallisci "spice: title $(head -n1 "$provvisoria/out")"
+[ "$(tail -n1 "$provvisoria/out")" = .end ] || fallisci "spice: does not end with .end"
+for riga in 'Rs generatore in 300' 'L1 in q1 1.2e-6' "RQ1 q1 0 R='2*pi*hertz*1.2e-6/100'" 'RL carico 0 50'; do
+    grep -qxF -- "$riga" "$provvisoria/out" || fallisci "spice: no line \"$riga\""
+done
+# The sweep's 11 frequencies in hertz, f/2, f and 2f exactly at the ends and in the middle.
+read -ra frequenze <<<"$(sed -n '/^foreach f /,/^  ac /p' "$provvisoria/out" | grep -v '^  ac ' | tr -d '+' | tr '\n' ' ')"
+if [ "${#frequenze[@]}" -ne 13 ] || [ "${frequenze[2]}" != 7.1e6 ] || [ "${frequenze[7]}" != 1.42e7 ] \
+    || [ "${frequenze[12]}" != 2.84e7 ]; then
+    fallisci "spice: the loop's frequencies ${frequenze[*]:0:4}..."
+fi
+
 # The same bytes whatever the locale says of numbers.
-for formato in testo --json --svg --smith --perdita --csv; do
+for formato in testo --json --svg --smith --perdita --csv '--touchstone passaalto' '--spice passabasso'; do
     scelta=()
-    [ "$formato" = testo ] || scelta=("$formato")
+    [ "$formato" = testo ] || read -ra scelta <<<"$formato"
     for locale in C it_IT; do
         env -i PATH="$PATH" HOME="$provvisoria" LC_ALL="$locale.UTF-8" "$quorvin" --analisi 3.7 12.5 600 "${scelta[@]}" \
             >"$provvisoria/$locale"
@@ -107,6 +136,23 @@ esegui --analisi 1 100 50 --serie E7
 statoatteso 'series E7' 1
 [ "$(cat "$provvisoria/err")" = "La serie dei valori normalizzati deve essere E6, E12, E24, E48 oppure E96." ] \
     || fallisci "series E7: stderr \"$(cat "$provvisoria/err")\""
+opzionirifiutate=(
+    "--riferimento 0|L'impedenza di riferimento Z0 deve essere un numero maggiore di 0 e non oltre 1000000 (ohm), con il punto come separatore decimale. Ad es: 50 , 75"
+    "--riferimento 1.5e6|L'impedenza di riferimento Z0 deve essere un numero maggiore di 0 e non oltre 1000000 (ohm), con il punto come separatore decimale. Ad es: 50 , 75"
+    "--riferimento 50ohm|L'impedenza di riferimento Z0 deve essere un numero maggiore di 0 e non oltre 1000000 (ohm), con il punto come separatore decimale. Ad es: 50 , 75"
+    '--valori esatti|I valori delle parti esportate devono essere normalizzati oppure ideali.'
+    '--valori Ideali|I valori delle parti esportate devono essere normalizzati oppure ideali.'
+)
+for caso in "${opzionirifiutate[@]}"; do
+    read -ra argomenti <<<"${caso%%|*}"
+    for formato in --json '--touchstone passabasso' '--spice passaalto'; do
+        read -ra scelta <<<"$formato"
+        esegui --analisi 1 100 50 "${argomenti[@]}" "${scelta[@]}"
+        statoatteso "${caso%%|*} $formato" 1
+        [ ! -s "$provvisoria/out" ] || fallisci "${caso%%|*} $formato: stdout is not empty"
+        [ "$(cat "$provvisoria/err")" = "${caso#*|}" ] || fallisci "${caso%%|*} $formato: stderr \"$(cat "$provvisoria/err")\""
+    done
+done
 
 # A malformed command line: status 2, the error, then the usage.
 sbagliate=(
@@ -126,6 +172,15 @@ sbagliate=(
     '--analisi 1 100 50 --punti 3 --punti 4|quorvin: opzione ripetuta: --punti'
     '--analisi 1 100 50 -platform offscreen|quorvin: opzione non riconosciuta con --analisi: -platform'
     '--serie E12|quorvin: opzione non riconosciuta: --serie'
+    '--analisi 1 100 50 --touchstone|quorvin: manca il valore dell'\''opzione --touchstone'
+    '--analisi 1 100 50 --spice passabassa|quorvin: la forma di --spice deve essere passabasso oppure passaalto, non «passabassa»'
+    '--analisi 1 100 50 --touchstone C-L-C|quorvin: la forma di --touchstone deve essere passabasso oppure passaalto, non «C-L-C»'
+    '--analisi 1 100 50 --json --spice passabasso|quorvin: --json e --spice si escludono: se ne sceglie uno'
+    '--analisi 1 100 50 --touchstone passabasso --svg|quorvin: --touchstone e --svg si escludono: se ne sceglie uno'
+    '--analisi 1 100 50 --spice passabasso --spice passaalto|quorvin: opzione ripetuta: --spice'
+    '--analisi 1 100 50 --riferimento 50 --riferimento 75|quorvin: opzione ripetuta: --riferimento'
+    '--analisi - --touchstone passabasso|quorvin: --touchstone non vale con --analisi -: un file per ogni riga non ha senso in un solo flusso'
+    '--analisi - --spice passaalto|quorvin: --spice non vale con --analisi -: un file per ogni riga non ha senso in un solo flusso'
 )
 for caso in "${sbagliate[@]}"; do
     read -ra argomenti <<<"${caso%%|*}"
@@ -138,7 +193,8 @@ done
 # An answer that cannot be written (a full disk, a closed standard output)
 # is a failure with one line on stderr, not a success with nothing written.
 for richiesta in '--analisi 1 100 50' '--analisi 1 100 50 --json' '--analisi 1 100 50 --svg' \
-    '--analisi 1 100 50 --smith' '--analisi 1 100 50 --perdita' '--analisi 1 100 50 --csv' --help --version; do
+    '--analisi 1 100 50 --smith' '--analisi 1 100 50 --perdita' '--analisi 1 100 50 --csv' \
+    '--analisi 1 100 50 --touchstone passabasso' '--analisi 1 100 50 --spice passaalto' --help --version; do
     read -ra argomenti <<<"$richiesta"
     for dove in pieno chiuso; do
         if [ "$dove" = pieno ]; then
@@ -155,13 +211,14 @@ for richiesta in '--analisi 1 100 50' '--analisi 1 100 50 --json' '--analisi 1 1
 done
 
 esegui --help
-for opzione in '--analisi F RL RS' '--serie S' '--tolleranza T' '--potenza P' '--punti N' '--QL Q' '--QC Q' '--json' \
-    '--svg' '--smith' '--perdita' '--csv'; do
+for opzione in '--analisi F RL RS' '--serie S' '--tolleranza T' '--potenza P' '--punti N' '--QL Q' '--QC Q' \
+    '--riferimento Z0' '--valori V' '--json' '--svg' '--smith' '--perdita' '--csv' '--touchstone F' '--spice F'; do
     grep -qF -- "$opzione" "$provvisoria/out" || fallisci "--help does not list $opzione"
 done
 testo=$(MANWIDTH=80 man -E UTF-8 -l "$paginaman" 2>/dev/null | col -b)
-for parola in '--analisi' '--serie' '--tolleranza' '--potenza' '--punti' '--QL' '--QC' '--json' '--svg' '--smith' \
-    '--perdita' '--csv' 'RFC 4180' 'PB_ROS_ideale' 'PB_banda1.5_superiore_MHz' 'fino alla continua'; do
+for parola in '--analisi' '--serie' '--tolleranza' '--potenza' '--punti' '--QL' '--QC' '--riferimento' '--valori' \
+    '--json' '--svg' '--smith' '--perdita' '--csv' 'RFC 4180' 'PB_ROS_ideale' 'PB_banda1.5_superiore_MHz' \
+    '--touchstone' '--spice' 'Touchstone 1.1' 'ngspice -b' 'fino alla continua'; do
     grep -qF -- "$parola" <<<"$testo" || fallisci "the manual page does not mention \"$parola\""
 done
 

@@ -623,6 +623,17 @@ def controlla(caso, a, serie):
                 if sp[chiavegamma][k] == [0, 0] and sp[chiaveros][k] != 1:
                     v.errori.append(f"{chiave}: Γ {come} al punto {k} nullo, ROS {sp[chiaveros][k]!r}")
             v.vicino(f"{chiave}: perdita di inserzione al punto {k}", inserzione(forma, RL, Rs, normale, x, QL, QC), sp["perditainserzione"][k], 1e-9, 1e-11)
+            # What the exports' networks give: Zi of the ideal values and of
+            # the standard ones with their losses, and Γ of the latter.
+            for come, z, chiavez in (("ideale", zi(forma, RL, ideale, x), "Ziideale"),
+                                     ("con le perdite", zi(forma, RL, normale, x, (QL, QC)), "Ziperdite")):
+                scala = abs(z) + Rs
+                for parte, atteso in zip(sp[chiavez][k], (z.real, z.imag)):
+                    v.vicino(f"{chiave}: Zi {come} al punto {k}", atteso, parte, 0, 1e-11 * scala)
+            z = zi(forma, RL, normale, x, (QL, QC))
+            G = (z - Rs) / (z + Rs) if math.isfinite(abs(z)) else complex(1, 0)
+            for parte, atteso in zip(sp["gammaperdite"][k], (G.real, G.imag)):
+                v.vicino(f"{chiave}: Γ con le perdite al punto {k}", atteso, parte, 0, 1e-9)
         if N % 2 == 1:
             for come in ("ideale", "normalizzato"):
                 v.esatto(f"{chiave}: ROS {come} a f nella spazzata", af[come]["ROS"], sp["ROS" + come][N // 2])

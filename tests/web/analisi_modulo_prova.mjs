@@ -1,9 +1,10 @@
 // The analysis' own module (quorvin-analisi.wasm) under Node against the
 // native build: it imports nothing, and gives the page's status line, table
-// and file names, the three plots' SVG, the text, the sweep's CSV and the
-// refusals to the last byte, on a table of designs and a seeded spread of
-// field and option texts; plots drawn again for another width are the ones
-// drawn at that width from the start, each no wider than its own.
+// and file names, the three plots' SVG, the text, the sweep's CSV, the
+// refusals and each form's Touchstone file and netlist to the last byte, on
+// a table of designs and a seeded spread of field and option texts; plots
+// drawn again for another width are the ones drawn at that width from the
+// start, each no wider than its own.
 //
 //   node tests/web/analisi_modulo_prova.mjs MODULE.wasm ANALIZZARIGHE...
 //
@@ -62,7 +63,31 @@ function leggi(uscita) {
         parole[0] === 0 ? "0" : "1", testo(0), testo(1), testo(2), testo(3), testo(5), testo(6), testo(7), testo(4)
     ];
 }
-const numerorisposte = 8;
+
+// A form of the last accepted analysis as the page downloads it (genere 0
+// Touchstone, 1 SPICE); null when the module refuses.
+function esporta(genere, forma) {
+    const uscita = e.esporta(genere, forma) >>> 0;
+    if (uscita === 0) {
+        return null;
+    }
+    const [inizio, lunghezza] = new Uint32Array(e.memory.buffer, uscita, 2);
+    return decodifica.decode(new Uint8Array(e.memory.buffer, inizio, lunghezza));
+}
+
+// The analysis, then each form's files as the native tool lists them:
+// the low-pass form's Touchstone and netlist, then the high-pass form's.
+function analizzaeesporta(testi) {
+    const risposta = analizza(testi);
+    const file = [];
+    for (const forma of [0, 1]) {
+        for (const genere of [0, 1]) {
+            file.push(risposta[0] === "0" ? esporta(genere, forma) : "");
+        }
+    }
+    // The note, which the native tool does not write, left out.
+    return [...risposta.slice(0, 8), ...file];
+}
 
 const progetti = [
     ["1", "100", "50"],
@@ -83,7 +108,7 @@ function ingressi() {
     const righe = [];
     for (const p of progetti) {
         for (const serie of ["E6", "E12", "E24", "E48", "E96"]) {
-            righe.push([...p, serie, "5", "100", "401", "100", "1000", "."]);
+            righe.push([...p, serie, "5", "100", "401", "100", "1000", "50", "normalizzati", "."]);
         }
     }
     let stato = 20261224;
@@ -115,6 +140,8 @@ function ingressi() {
             opzione(["2", "3", "17", "101", "402", "1"], "401"),
             opzione(["1", "20", "250", "1e6", "0.5", "1e7"], "100"),
             opzione(["1", "300", "5000", "1e6", "0", "2e6"], "1000"),
+            opzione(["75", "1", "1e-3", "1e6", "0", "2e6", "1e-300"], "50"),
+            opzione(["ideali", "normalizzati", "Ideali", ""], "normalizzati"),
             scegli([".", ",", "\u066b"]),
         ]);
     }
@@ -127,7 +154,7 @@ const ingressonativo = Buffer.from(righe.map((r) => r.map((t) => `${byte(t)}:${t
 
 // The native tool's answers: per case the kind, then four texts.
 function nativo(programma) {
-    const r = spawnSync(programma, ["--pagina", "--perdite"], { input: ingressonativo, maxBuffer: 1 << 30 });
+    const r = spawnSync(programma, ["--pagina", "--esportazioni"], { input: ingressonativo, maxBuffer: 1 << 30 });
     if (r.status !== 0) {
         console.error(`${programma}: ${r.stderr || r.error}`);
         process.exit(1);
@@ -143,7 +170,7 @@ function nativo(programma) {
     };
     for (let k = 0; k < righe.length; ++k) {
         const risposta = [riga()];
-        for (let j = 1; j < numerorisposte; ++j) {
+        for (let j = 1; j < nomi.length; ++j) {
             const n = Number(riga());
             risposta.push(b.subarray(pos, pos + n).toString("utf8"));
             pos += n + 1;
@@ -155,7 +182,8 @@ function nativo(programma) {
 
 const nomi = [
     "esito", "stato, tabella e file", "SVG del ROS", "testo", "messaggio", "SVG della carta di Smith",
-    "SVG della perdita", "CSV della spazzata"
+    "SVG della perdita", "CSV della spazzata", "Touchstone passa-basso", "SPICE passa-basso", "Touchstone passa-alto",
+    "SPICE passa-alto"
 ];
 let errori = 0;
 let analizzate = 0;
@@ -163,14 +191,19 @@ if (primadiogni.some((u) => u !== 0)) {
     console.error("FAIL plots or a sweep before any analysis");
     ++errori;
 }
-const modulo = righe.map((r) => analizza(r));
+// Before any analysis there is nothing to export.
+if (e.esporta(0, 0) >>> 0 !== 0) {
+    console.error("FAIL an export before any analysis");
+    ++errori;
+}
+const modulo = righe.map((r) => analizzaeesporta(r));
 for (const programma of nativi) {
     const risposte = nativo(programma);
     righe.forEach((r, k) => {
         const m = modulo[k];
         const n = risposte[k];
         analizzate += m[0] === "0" ? 1 : 0;
-        for (let j = 0; j < numerorisposte; ++j) {
+        for (let j = 0; j < nomi.length; ++j) {
             if (m[j] !== n[j] && ++errori <= 20) {
                 console.error(`FAIL ${JSON.stringify(r)}: ${nomi[j]} differs from ${programma}`);
             }
@@ -184,7 +217,7 @@ for (const programma of nativi) {
 // it can be drawn to its own width (640, 480 for the Smith chart), which it
 // never exceeds; drawn again at another width, the same as drawn at that
 // width at once.
-const esempio = ["14.2", "50", "300", "E24", "5", "100", "401", "100", "1000", "."];
+const esempio = ["14.2", "50", "300", "E24", "5", "100", "401", "100", "1000", "50", "normalizzati", "."];
 const propri = analizza(esempio);
 for (const [posto, propria] of [[2, 640], [5, 480], [6, 640]]) {
     for (const chiesta of [100, 280, 320, 361, 479, 480, 481, 639, 640, 5000]) {
@@ -204,8 +237,9 @@ for (const [posto, propria] of [[2, 640], [5, 480], [6, 640]]) {
 }
 // After a refusal the last accepted analysis stays the module's: its plot
 // can be drawn again, and the refusal comes with the note of its options.
-const accettata = analizza(["1", "100", "50", "E24", "2.5", "100", "401", "100", "1000", "."], 500);
-analizza(["1", "100", "50", "E24", "60", "100", "401", "100", "1000", "."]);
+const accettata =
+    analizza(["1", "100", "50", "E24", "2.5", "100", "401", "100", "1000", "50", "normalizzati", "."], 500);
+analizza(["1", "100", "50", "E24", "60", "100", "401", "100", "1000", "50", "normalizzati", "."]);
 const nota = leggi(e.analizza(0) >>> 0)[8];
 const attesa = "Tabella e grafici restano quelli delle ultime opzioni valide (serie E24, tolleranza 2.5\u00a0%, " +
     "potenza 100\u00a0W, QL 100, QC 1000): correggi l'opzione per aggiornarli.";
@@ -231,9 +265,12 @@ const conlunghezze = (lunghezze) => {
 };
 const ostili = [
     ["spazio oltre i testi", () => e.spazio(0x7fffffff)],
-    ["analizza con un campo oltre", () => conlunghezze([campo + 1, 0, 0, 0, 0, 0, 0, 0, 0, 0])],
-    ["analizza con un separatore oltre", () => conlunghezze([0, 0, 0, 0, 0, 0, 0, 0, 0, 9])],
-    ["analizza con testi oltre lo spazio", () => conlunghezze([10, 10, 0, 0, 0, 0, 0, 0, 0, 0])],
+    ["analizza con un campo oltre", () => conlunghezze([campo + 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])],
+    ["analizza con un separatore oltre", () => conlunghezze([0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9])],
+    ["analizza con testi oltre lo spazio", () => conlunghezze([10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])],
+    ["esporta un genere che non c'è", () => e.esporta(2, 0)],
+    ["esporta una forma che non c'è", () => e.esporta(0, 2)],
+    ["esporta oltre i 31 bit", () => e.esporta(0xffffffff, 0xffffffff)],
 ];
 for (const [nome, chiamata] of ostili) {
     if (chiamata() >>> 0 !== 0) {
@@ -245,7 +282,7 @@ if (e.spazio(0) >>> 0 === 0) {
     console.error("FAIL an empty space is at address 0");
     ++errori;
 }
-if (JSON.stringify(analizza(righe[0])) !== JSON.stringify(modulo[0])) {
+if (JSON.stringify(analizzaeesporta(righe[0])) !== JSON.stringify(modulo[0])) {
     console.error("FAIL the module changed its answer after the refused calls");
     ++errori;
 }

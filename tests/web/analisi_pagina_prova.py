@@ -3,7 +3,8 @@ a screen reader use it: opened by a click on either drawing and by F3,
 following "Calcola", refusals and "Azzera", its options (QL and QC among
 them), the keyboard, its names, the three plots and the sweep downloadable
 under the design's name byte for byte as the native command line writes
-them, and a phone's width.
+them, each form's Touchstone file and netlist downloadable, and a phone's
+width.
 
     python3 tests/web/analisi_pagina_prova.py BUILD/web [--nativo BUILD/ui/quorvin] [unittest options]
 """
@@ -26,6 +27,15 @@ import servi
 from pagina_prova import Pagina
 
 NATIVO = None  # the native program, when given: the copied text is checked against it
+# Each form's files, as the page names its downloads and the command line its formats.
+# Each form's exports, saved under a name that says the design the tests
+# export (14.2, 50, 300 in E24).
+ESPORTAZIONI = [
+    (f"AnalisiScarica{genere}{forma}", f"{forma}-f14.2MHz-RL50ohm-Rs300ohm-E24-QL100-QC1000.{estensione}",
+     [opzione, forma])
+    for forma in ("passabasso", "passaalto")
+    for genere, estensione, opzione in (("Touchstone", "s2p", "--touchstone"), ("SPICE", "cir", "--spice"))
+]
 NESSUNA = "Nessuna rete da analizzare: premi «Calcola» nella finestra principale."
 NONDISPONIBILE = "L'analisi non è disponibile: quorvin-analisi.wasm non è arrivato o non si avvia."
 L = "L , L1 [µH]"
@@ -301,6 +311,8 @@ class Segue(ProvaAnalisi):
         self.assertEqual(self.righe(), [])
         for scarica in SCARICHE:
             self.assertEqual(self.pagina.id(scarica).get_attribute("aria-disabled"), "true")
+        for pulsante, _, _ in ESPORTAZIONI:
+            self.assertFalse(self.pagina.id(pulsante).is_enabled(), pulsante)
 
     def test_segue_calcola(self):
         p = self.pagina
@@ -384,12 +396,17 @@ class Segue(ProvaAnalisi):
         for scarica in SCARICHE:
             self.assertEqual(p.id(scarica).get_attribute("aria-disabled"), "true")
             self.assertIsNone(p.id(scarica).get_attribute("href"))
+        for pulsante, _, _ in ESPORTAZIONI:
+            self.assertFalse(p.id(pulsante).is_enabled(), pulsante)
         campo.send_keys(Keys.BACKSPACE)
         p.attendi(lambda: self.stato() == prima)
         self.assertFalse(p.id("AnalisiSuperata").is_displayed())
         self.assertTrue(p.id("AnalisiCopia").is_enabled())
         for scarica in SCARICHE:
             self.assertIsNotNone(p.id(scarica).get_attribute("href"))
+
+        for pulsante, _, _ in ESPORTAZIONI:
+            self.assertTrue(p.id(pulsante).is_enabled(), pulsante)
 
     def test_un_q_rifiutato_spegne_ogni_grafico(self):
         # QL and QC have controls of their own, from the catalogue; a refused
@@ -439,16 +456,17 @@ class Tastiera(ProvaAnalisi):
         p.calcola()
         p.premi(Keys.F3)
         self.attendiaperta()
-        visti = [p.fuoco()]
-        for _ in range(15):
-            p.premi(Keys.TAB)
-            visti.append(p.fuoco())
         attesi = ["AnalisiSerie", "AnalisiTolleranza", "AnalisiPotenza", "AnalisiQL", "AnalisiQC",
                   "AnalisiScaricaGrafico", "AnalisiScaricaSmith", "AnalisiScaricaPerdita", "AnalisiCopia",
-                  "AnalisiCopiaCollegamento", "AnalisiScaricaCSV", "AnalisiChiudi"]
+                  "AnalisiCopiaCollegamento", "AnalisiScaricaCSV", *(pulsante for pulsante, _, _ in ESPORTAZIONI),
+                  "AnalisiChiudi"]
+        visti = [p.fuoco()]
+        for _ in range(len(attesi) + 3):
+            p.premi(Keys.TAB)
+            visti.append(p.fuoco())
         # A plot that pans may take the focus on its way, as a scrolled box does.
-        self.assertEqual([v for v in visti if v not in ("AnalisiGrafico", "AnalisiSmith", "AnalisiPerdita")][:12],
-                         attesi)
+        self.assertEqual([v for v in visti if v not in ("AnalisiGrafico", "AnalisiSmith", "AnalisiPerdita")][
+            : len(attesi)], attesi)
         # Tab stays in the panel.
         self.assertNotIn(visti[-1], pagina_prova.CAMPI + ["Command1", "Command2", "Command3"])
         p.premi(Keys.ESCAPE)
@@ -483,6 +501,8 @@ class Accessibilita(ProvaAnalisi):
             "AnalisiScaricaSmith": ("link", "Scarica la carta di Smith (SVG)"),
             "AnalisiScaricaPerdita": ("link", "Scarica la perdita di inserzione (SVG)"),
             "AnalisiScaricaCSV": ("link", "Scarica la spazzata CSV"),
+            "AnalisiScaricaTouchstonepassabasso": ("button", "Scarica il file Touchstone della forma Passa-basso C-L-C"),
+            "AnalisiScaricaSPICEpassaalto": ("button", "Scarica la netlist SPICE della forma Passa-alto L1-C1-L1"),
             "AnalisiChiudi": ("button", "Chiudi"),
         }
         for nome, (ruolo, etichetta) in attesi.items():
@@ -526,6 +546,40 @@ class Scarica(ProvaAnalisi):
         )
         self.assertEqual(mostrato, [0, "svg", True, True])
         self.assertTrue(scaricati["AnalisiScaricaCSV"][1].startswith(b"f_MHz,PB_ROS_ideale,"))
+
+
+class Esportazioni(ProvaAnalisi):
+    def test_ogni_forma_scaricabile_in_touchstone_e_spice(self):
+        # Written by the module from the analysis on show, for the options
+        # in its controls: the native command line's bytes for the same.
+        p = self.pagina
+        p.scrivi(["14.2", "50", "300"])
+        p.calcola()
+        self.clicca("Image2")
+        self.driver.execute_script(
+            "const s = document.getElementById('AnalisiSerie'); s.value = 'E24'; s.dispatchEvent(new Event('change'))"
+        )
+        p.attendi(lambda: self.righe()[0] == [PRIMA.format("E24")])
+        with tempfile.TemporaryDirectory() as cartella:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": cartella})
+            for pulsante, nome, formato in ESPORTAZIONI:
+                with self.subTest(pulsante):
+                    file = pathlib.Path(cartella) / nome
+                    p.id(pulsante).click()
+                    p.attendi(lambda: file.is_file() and not list(pathlib.Path(cartella).glob("*.crdownload")), 10)
+                    scaricato = file.read_bytes()
+                    self.assertTrue(scaricato.startswith(b"! Quorvin, rete adattatrice" if nome.endswith(".s2p")
+                                                         else b"Quorvin, rete adattatrice"), scaricato[:80])
+                    self.assertTrue(scaricato.endswith(b"\n"))
+                    if NATIVO:
+                        atteso = subprocess.run([NATIVO, "--analisi", "14.2", "50", "300", "--serie", "E24", *formato],
+                                                check=True, capture_output=True).stdout
+                        self.assertEqual(scaricato, atteso)
+            # By keyboard too: the focused download and Return.
+            netlist = pathlib.Path(cartella) / "passaalto-f14.2MHz-RL50ohm-Rs300ohm-E24-QL100-QC1000.cir"
+            netlist.unlink()
+            p.id("AnalisiScaricaSPICEpassaalto").send_keys(Keys.RETURN)
+            p.attendi(netlist.is_file, 10)
 
 
 class Copia(ProvaAnalisi):

@@ -12,9 +12,11 @@
 #include "stringajson.h"
 #include "vistegrafici.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -72,7 +74,14 @@ std::string pagina()
         coppia(json, "tasto", tasto(d.didascalia));
         coppia(json, "unita", d.unita);
         coppia(json, "nomeaccessibile", d.nomeaccessibile, true);
-        json += d.numerica ? ",\"numerica\":true}" : ",\"numerica\":false}";
+        json += d.numerica ? ",\"numerica\":true" : ",\"numerica\":false";
+        json += ",\"scelte\":[";
+        const std::span<const std::string_view> nomi = scelte(d.opzione);
+        for (std::size_t j = 0; j < nomi.size(); ++j) {
+            json += j == 0 ? "" : ",";
+            aggiungistringajson(json, nomi[j]);
+        }
+        json += "]}";
     }
     json += "],\"forme\":[";
     for (std::size_t k = 0; k < nomiforme.size(); ++k) {
@@ -99,7 +108,20 @@ std::string pagina()
     }
     json += "],\"spazzata\":";
     aggiungistringajson(json, filespazzata);
-    json += ",\"testi\":{";
+    // The files a form is exported to, in the module's order of esporta's genere.
+    json += ",\"esportazioni\":[";
+    const std::array<std::array<std::string_view, 3>, 2> esportazioni{{
+        {t.scaricatouchstone, t.scaricatouchstoneaccessibile, filetouchstone.estensione},
+        {t.scaricaspice, t.scaricaspiceaccessibile, filespice.estensione},
+    }};
+    for (std::size_t k = 0; k < esportazioni.size(); ++k) {
+        json += k == 0 ? "{" : ",{";
+        coppia(json, "testo", esportazioni[k][0]);
+        coppia(json, "nomeaccessibile", esportazioni[k][1]);
+        coppia(json, "estensione", esportazioni[k][2], true);
+        json += "}";
+    }
+    json += "],\"testi\":{";
     coppia(json, "titolo", t.titolo);
     coppia(json, "nessunarete", t.nessunarete);
     coppia(json, "nondisponibile", t.nondisponibile);

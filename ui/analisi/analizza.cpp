@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace quorvin {
 
@@ -62,11 +63,12 @@ EsitoAnalisi analizza(std::string_view f, std::string_view RL, std::string_view 
     for (const DescrizioneOpzione& d : opzionianalisi) {
         const std::string_view testo = opzioni[static_cast<std::size_t>(d.opzione)];
         if (!d.numerica) {
-            const std::optional<Serie> s = serieda(testo);
-            if (!s) {
+            const std::span<const std::string_view> nomi = scelte(d.opzione);
+            const auto scelta = std::find(nomi.begin(), nomi.end(), testo);
+            if (scelta == nomi.end()) {
                 return rifiuto(messaggioopzione(d.opzione));
             }
-            o.serie = *s;
+            d.imposta(o, static_cast<double>(scelta - nomi.begin()));
             continue;
         }
         const std::optional<double> v = numero(testo);

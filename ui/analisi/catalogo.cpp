@@ -9,6 +9,10 @@ namespace quorvin {
 
 namespace {
 
+void impostaserie(OpzioniAnalisi& o, double k)
+{
+    o.serie = static_cast<Serie>(k);
+}
 void impostatolleranza(OpzioniAnalisi& o, double v)
 {
     o.tolleranza = v + 0.0; // "-0" is 0
@@ -29,6 +33,14 @@ void impostaQC(OpzioniAnalisi& o, double v)
 {
     o.QC = v;
 }
+void impostariferimento(OpzioniAnalisi& o, double v)
+{
+    o.riferimento = v;
+}
+void impostavalori(OpzioniAnalisi& o, double k)
+{
+    o.valori = static_cast<Valori>(k);
+}
 
 std::string intero(long long n)
 {
@@ -43,12 +55,14 @@ std::string limiti(const DescrizioneOpzione& d)
                            : "fra " + intero(d.minimo) + " e " + intero(d.massimo);
 }
 
-std::string elencoserie(std::string_view ultimaseparazione)
+// "E6, E12, E24, E48 oppure E96".
+std::string elencoscelte(Opzione opzione, std::string_view ultimaseparazione)
 {
+    const std::span<const std::string_view> nomi = scelte(opzione);
     std::string elenco;
-    for (std::size_t k = 0; k < nomiserie.size(); ++k) {
-        elenco += k == 0 ? "" : k + 1 == nomiserie.size() ? ultimaseparazione : ", ";
-        elenco += nomiserie[k];
+    for (std::size_t k = 0; k < nomi.size(); ++k) {
+        elenco += k == 0 ? "" : k + 1 == nomi.size() ? ultimaseparazione : ", ";
+        elenco += nomi[k];
     }
     return elenco;
 }
@@ -56,7 +70,7 @@ std::string elencoserie(std::string_view ultimaseparazione)
 std::string scrivimessaggio(const DescrizioneOpzione& d)
 {
     if (!d.numerica) {
-        return std::string(d.soggetto) + " " + elencoserie(" oppure ") + ".";
+        return std::string(d.soggetto) + " " + elencoscelte(d.opzione, " oppure ") + ".";
     }
     if (d.intera) {
         return std::string(d.soggetto) + " un numero intero " + limiti(d) + ".";
@@ -70,7 +84,8 @@ std::string scrivimessaggio(const DescrizioneOpzione& d)
 
 const std::array<DescrizioneOpzione, numeroopzioni> opzionianalisi{{
     {Opzione::serie, "serie", "E12", "S", "serie dei valori normalizzati", false, 0, false, 0, false,
-        "La serie dei valori normalizzati deve essere", "", "", "&Serie", "", "Serie dei valori normalizzati", nullptr},
+        "La serie dei valori normalizzati deve essere", "", "", "&Serie", "", "Serie dei valori normalizzati",
+        impostaserie},
     {Opzione::tolleranza, "tolleranza", "5", "T", "tolleranza delle parti in per cento", true, 0, false, 50, false,
         "La tolleranza deve essere", "per cento", "5 , 2.5", "&Tolleranza ±", "%", "Tolleranza delle parti [%]",
         impostatolleranza},
@@ -87,11 +102,29 @@ const std::array<DescrizioneOpzione, numeroopzioni> opzionianalisi{{
     {Opzione::QC, "QC", "1000", "Q", "fattore di merito a vuoto dei condensatori", true, 1, false, 1000000, false,
         "Il fattore di merito QC dei condensatori deve essere", "", "1000 , 5E3", "&QC condensatori", "",
         "Fattore di merito a vuoto dei condensatori", impostaQC},
+    // What the exports (Touchstone, SPICE) alone read: the usual 50 Ω of
+    // instruments and cables, and the network one would build.
+    {Opzione::riferimento, "riferimento", "50", "Z0", "impedenza di riferimento in ohm", true, 0, true, 1000000, false,
+        "L'impedenza di riferimento Z0 deve essere", "ohm", "50 , 75", "", "", "", impostariferimento},
+    {Opzione::valori, "valori", "normalizzati", "V", "parti esportate", false, 0, false, 0, false,
+        "I valori delle parti esportate devono essere", "", "", "", "", "", impostavalori},
 }};
 
 const DescrizioneOpzione& descrizione(Opzione opzione)
 {
     return opzionianalisi[static_cast<std::size_t>(opzione)];
+}
+
+std::span<const std::string_view> scelte(Opzione opzione)
+{
+    switch (opzione) {
+    case Opzione::serie:
+        return nomiserie;
+    case Opzione::valori:
+        return nomivalori;
+    default:
+        return {};
+    }
 }
 
 std::optional<Serie> serieda(std::string_view nome)
@@ -139,7 +172,7 @@ std::string intervallo(Opzione opzione)
     const DescrizioneOpzione& d = descrizione(opzione);
     const std::string predefinita = " (" + std::string(d.predefinita) + ")";
     if (!d.numerica) {
-        return elencoserie(", ") + predefinita;
+        return elencoscelte(opzione, ", ") + predefinita;
     }
     return (d.minimoescluso ? "oltre " + intero(d.minimo) + " e fino a " : "da " + intero(d.minimo) + " a ")
         + intero(d.massimo) + predefinita;
@@ -165,6 +198,16 @@ const std::array<NomiForma, numeroforme> nomiforme{{
 }};
 
 const std::array<std::string_view, numeroparti> chiaviparti{"generatore", "serie", "carico"};
+
+std::string chiaviforme()
+{
+    std::string elenco;
+    for (std::size_t k = 0; k < nomiforme.size(); ++k) {
+        elenco += k == 0 ? "" : k + 1 == nomiforme.size() ? " oppure " : ", ";
+        elenco += nomiforme[k].chiave;
+    }
+    return elenco;
+}
 
 const TestiFinestraAnalisi testifinestraanalisi{
     "Analisi della rete",
@@ -201,6 +244,15 @@ const TestiFinestraAnalisi testifinestraanalisi{
     "S&mith",
     "Per&dita",
     "Tabella e grafici restano quelli delle ultime opzioni valide (%1): correggi l'opzione per aggiornarli.",
+    "&Esporta…",
+    "Esporta la rete per altri programmi: Touchstone, SPICE",
+    "Esporta i parametri S in un file Touchstone",
+    "Esporta la rete come netlist SPICE",
+    "Touchstone",
+    "Scarica il file Touchstone della forma %1",
+    "SPICE",
+    "Scarica la netlist SPICE della forma %1",
+    "Il file non è stato salvato: impossibile scrivere «%1».",
 };
 
 std::string notasuperata(const TestiOpzioni& accettate)

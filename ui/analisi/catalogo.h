@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,10 +35,13 @@ constexpr std::string_view nomeserie(Serie serie)
 }
 std::optional<Serie> serieda(std::string_view nome);
 
+// Which parts the exports describe (Valori), in the enumeration's order.
+inline constexpr std::array<std::string_view, 2> nomivalori{"normalizzati", "ideali"};
+
 // The options of the analysis, in the order the command line's help and the
 // controls list them.
-enum class Opzione { serie, tolleranza, potenza, punti, QL, QC };
-inline constexpr std::size_t numeroopzioni = 6;
+enum class Opzione { serie, tolleranza, potenza, punti, QL, QC, riferimento, valori };
+inline constexpr std::size_t numeroopzioni = 8;
 
 struct DescrizioneOpzione {
     Opzione opzione;
@@ -61,12 +65,16 @@ struct DescrizioneOpzione {
     std::string_view didascalia;
     std::string_view unita;
     std::string_view nomeaccessibile;
-    // Sets the value read into the analysis' options.
+    // Sets the value read into the analysis' options: a number, or a
+    // choice's place among its names.
     void (*imposta)(OpzioniAnalisi& opzioni, double valore);
 };
 
 extern const std::array<DescrizioneOpzione, numeroopzioni> opzionianalisi;
 const DescrizioneOpzione& descrizione(Opzione opzione);
+// The names an option that is not a number takes, in the order its control
+// lists them (the series, the values exported); none for a number.
+std::span<const std::string_view> scelte(Opzione opzione);
 
 // The option texts as a user writes them, one an option, in the order above:
 // those not given (all of them, for the empty list) are their defaults, so
@@ -130,6 +138,9 @@ struct NomiForma {
 extern const std::array<NomiForma, numeroforme> nomiforme;
 // The three places of a part, as JSON keys.
 extern const std::array<std::string_view, numeroparti> chiaviparti;
+// The forms' keys in words, "passabasso oppure passaalto", as the command
+// line names a form to export.
+std::string chiaviforme();
 
 // The significant digits of each kind of figure, in the text, the table and
 // the plot alike.
@@ -182,8 +193,30 @@ struct TestiFinestraAnalisi {
     // Over a table and plots left from the last options accepted while the
     // ones written are refused: %1 lists those accepted (notasuperata).
     std::string_view superata;
+    // The exports of a form: the window's button, with a menu of each kind
+    // for each form, and what a screen reader calls it; what the save dialog
+    // calls each kind; the page's downloads, %1 the form's name; and a file
+    // that could not be written (%1 its path).
+    std::string_view esporta;
+    std::string_view esportaaccessibile;
+    std::string_view esportatouchstoneaccessibile;
+    std::string_view esportaspiceaccessibile;
+    std::string_view scaricatouchstone;
+    std::string_view scaricatouchstoneaccessibile;
+    std::string_view scaricaspice;
+    std::string_view scaricaspiceaccessibile;
+    std::string_view nonesportato;
 };
 extern const TestiFinestraAnalisi testifinestraanalisi;
+
+// The exported files: the extension their readers expect, and the type a
+// save dialog names.
+struct FileEsportato {
+    std::string_view estensione;
+    std::string_view tipo;
+};
+inline constexpr FileEsportato filetouchstone{"s2p", "File Touchstone"};
+inline constexpr FileEsportato filespice{"cir", "Netlist SPICE"};
 
 // The note over an analysis left from the options `accettate` while the
 // ones written are refused: superata with the options a control shows.

@@ -20,19 +20,25 @@ constexpr std::array<std::string_view, 8> opzioniqtsenzavalore{
 // Written as -style=NAME rather than -style NAME.
 constexpr std::array<std::string_view, 3> opzioniqtconuguale{"style=", "stylesheet=", "qmljsdebugger="};
 
-// The analysis' formats, each an option of its own; with "-" only those
-// that one stream can hold, one record or document a design.
+// The analysis' formats, each an option of its own, the exports followed by
+// the form; with "-" only those that one stream can hold, one record or
+// document a design, and for the others why not.
 struct Formato {
     std::string_view opzione;
     FormatoAnalisi formato;
-    bool perflusso;
+    bool conforma;
+    std::string_view nonperflusso; // empty: it holds for many designs
 };
-constexpr std::array<Formato, 5> formati{{
-    {"--json", FormatoAnalisi::json, true},
-    {"--svg", FormatoAnalisi::svg, false},
-    {"--smith", FormatoAnalisi::smith, false},
-    {"--perdita", FormatoAnalisi::perdita, false},
-    {"--csv", FormatoAnalisi::csv, true},
+constexpr std::string_view ungrafico = "un grafico per ogni riga non ha senso in un solo flusso";
+constexpr std::string_view unfile = "un file per ogni riga non ha senso in un solo flusso";
+constexpr std::array<Formato, 7> formati{{
+    {"--json", FormatoAnalisi::json, false, ""},
+    {"--svg", FormatoAnalisi::svg, false, ungrafico},
+    {"--smith", FormatoAnalisi::smith, false, ungrafico},
+    {"--perdita", FormatoAnalisi::perdita, false, ungrafico},
+    {"--csv", FormatoAnalisi::csv, false, ""},
+    {"--touchstone", FormatoAnalisi::touchstone, true, unfile},
+    {"--spice", FormatoAnalisi::spice, true, unfile},
 }};
 
 template <std::size_t n> bool tra(std::string_view nome, const std::array<std::string_view, n>& elenco)
@@ -107,9 +113,22 @@ Opzioni leggianalisi(int i, int argc, const char* const* argv)
                                                        : std::string(formatodato) + " e " + std::string(argomento)
                             + " si escludono: se ne sceglie uno");
             }
-            if (o.daingresso && !formato->perflusso) {
-                return errore(std::string(argomento)
-                    + " non vale con --analisi -: un grafico per ogni riga non ha senso in un solo flusso");
+            if (o.daingresso && !formato->nonperflusso.empty()) {
+                return errore(
+                    std::string(argomento) + " non vale con --analisi -: " + std::string(formato->nonperflusso));
+            }
+            if (formato->conforma) {
+                if (i + 1 == argc) {
+                    return errore("manca il valore dell'opzione " + std::string(argomento));
+                }
+                const std::string_view chiave = argv[++i];
+                const auto nota = std::find_if(
+                    nomiforme.begin(), nomiforme.end(), [&](const NomiForma& n) { return n.chiave == chiave; });
+                if (nota == nomiforme.end()) {
+                    return errore("la forma di " + std::string(argomento) + " deve essere " + chiaviforme() + ", non «"
+                        + std::string(chiave) + "»");
+                }
+                o.forma = static_cast<Forma>(nota - nomiforme.begin());
             }
             o.formato = formato->formato;
             formatodato = argomento;

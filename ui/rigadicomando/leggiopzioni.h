@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogo.h"
+#include "forma.h"
 
 #include <array>
 #include <string>
@@ -14,8 +15,9 @@ enum class Richiesta { finestra, aiuto, versione, analisi, errore };
 
 // How the analysis is written on standard output: the text, the JSON, the
 // SWR plot, the Smith chart or the insertion loss plot as SVG, the sweep as
-// CSV (with the designs read from standard input, one record a design).
-enum class FormatoAnalisi { testo, json, svg, smith, perdita, csv };
+// CSV (with the designs read from standard input, one record a design), or
+// one form as a Touchstone file or a SPICE netlist.
+enum class FormatoAnalisi { testo, json, svg, smith, perdita, csv, touchstone, spice };
 
 struct Opzioni {
     Richiesta richiesta = Richiesta::finestra;
@@ -28,6 +30,8 @@ struct Opzioni {
     bool daingresso = false;
     std::array<std::string, numeroopzioni> testiopzioni = predefinite();
     FormatoAnalisi formato = FormatoAnalisi::testo;
+    // With FormatoAnalisi::touchstone and spice, the form written.
+    Forma forma = passabasso;
 
     // The options' texts as the analysis reads them.
     TestiOpzioni testi() const;
@@ -42,8 +46,9 @@ private:
 // next three arguments whatever they are (or a "-" alone, which reads the
 // designs from standard input, and writes JSON or CSV), then only the analysis'
 // options (each --NAME of the catalogue with its value, and one format of
-// --json, --svg, --smith, --perdita and --csv; no plot with "-"). Anything
-// else is an error.
+// --json, --svg, --smith, --perdita, --csv, --touchstone FORMA and --spice
+// FORMA, FORMA a form's key; no plot and no file with "-"). Anything else is
+// an error.
 Opzioni leggiopzioni(int argc, const char* const* argv);
 
 } // namespace quorvin

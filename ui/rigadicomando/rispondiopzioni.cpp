@@ -8,7 +8,9 @@
 #include "graficosmith.h"
 #include "jsonanalisi.h"
 #include "scrivisvg.h"
+#include "spiceanalisi.h"
 #include "testoanalisi.h"
+#include "touchstoneanalisi.h"
 
 namespace quorvin {
 
@@ -24,18 +26,23 @@ constexpr std::string_view presentazione
       "  -v, --version   mostra la versione ed esce\n"
       "\n"
       "Senza finestra: quorvin --analisi F RL RS [OPZIONE...]\n"
-      "analizza la rete progettata per f (MHz), RL e Rs (ohm): valori normalizzati,\n"
-      "adattamento, banda, tolleranza, sollecitazioni e spazzata da f/2 a 2f.\n"
+      "analizza la rete progettata per f (MHz), RL e Rs (ohm): le parti normalizzate\n"
+      "che si adattano meglio, adattamento, bande, tolleranza, sollecitazioni,\n"
+      "perdite, armoniche e spazzata da f/2 a 2f; ne scrive anche i grafici e i file\n"
+      "per altri programmi (Touchstone, SPICE).\n"
       "Con --analisi - legge un progetto a riga (F RL RS) dallo standard input e\n"
       "scrive un documento JSON a riga, o con --csv una riga CSV a progetto.\n";
-constexpr std::string_view formati = "  --json          scrive l'analisi come un documento JSON\n"
-                                     "  --svg           scrive il grafico del ROS come immagine SVG\n"
-                                     "  --smith         scrive la carta di Smith come immagine SVG\n"
-                                     "  --perdita       scrive il grafico della perdita di inserzione come SVG\n"
-                                     "  --csv           scrive la spazzata come CSV (RFC 4180)\n"
-                                     "\n"
-                                     "Valgono anche le opzioni comuni di Qt, fra cui -platform NOME, -style NOME\n"
-                                     "e -display SCHERMO. Per il resto, il manuale:\n";
+constexpr std::string_view formati
+    = "  --json          scrive l'analisi come un documento JSON\n"
+      "  --svg           scrive il grafico del ROS come immagine SVG\n"
+      "  --smith         scrive la carta di Smith come immagine SVG\n"
+      "  --perdita       scrive il grafico della perdita di inserzione come SVG\n"
+      "  --csv           scrive la spazzata come CSV (RFC 4180)\n"
+      "  --touchstone F  scrive i parametri S della forma F come file Touchstone\n"
+      "  --spice F       scrive la forma F come netlist SPICE, da eseguire con ngspice\n";
+constexpr std::string_view qt = "\n"
+                                "Valgono anche le opzioni comuni di Qt, fra cui -platform NOME, -style NOME\n"
+                                "e -display SCHERMO. Per il resto, il manuale:\n";
 
 std::string uso()
 {
@@ -43,7 +50,7 @@ std::string uso()
     for (const DescrizioneOpzione& d : opzionianalisi) {
         testo += rigauso(d.opzione) + "\n";
     }
-    return testo + std::string(formati);
+    return testo + std::string(formati) + "                  (F: " + chiaviforme() + ")\n" + std::string(qt);
 }
 
 // Plain stdio: the program has no other use for iostreams, whose set-up
@@ -107,6 +114,12 @@ int rispondianalisi(const Opzioni& opzioni, std::FILE* uscita, std::FILE* errori
         break;
     case FormatoAnalisi::csv:
         scrivi(uscita, csvspazzata(*esito.analisi));
+        break;
+    case FormatoAnalisi::touchstone:
+        scrivi(uscita, touchstoneanalisi(*esito.analisi, opzioni.forma));
+        break;
+    case FormatoAnalisi::spice:
+        scrivi(uscita, spiceanalisi(*esito.analisi, opzioni.forma));
         break;
     }
     return scritto(uscita, errori);

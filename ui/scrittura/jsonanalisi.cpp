@@ -3,6 +3,7 @@
 #include "catalogo.h"
 #include "rete.h"
 #include "scrivibreve.h"
+#include "spazzatarete.h"
 
 #include <charconv>
 #include <cmath>
@@ -161,12 +162,12 @@ std::string_view verso(Verso v)
     return v == Verso::sotto ? "sotto" : v == Verso::sopra ? "sopra" : "uguale";
 }
 
-// Γ at each frequency as [Re, Im].
-void gamma(Scrittore& s, std::string_view nome, const std::vector<Riflessione>& valori)
+// Γ or Zi at each frequency as [Re, Im].
+template <class T> void coppie(Scrittore& s, std::string_view nome, const std::vector<T>& valori)
 {
     s.chiave(nome);
     s.apri('[');
-    for (const Riflessione& g : valori) {
+    for (const T& g : valori) {
         s.apri('[');
         s.valore(g.Re);
         s.valore(g.Im);
@@ -273,8 +274,14 @@ void forma(Scrittore& s, const Analisi& analisi, const AnalisiForma& a, Forma f)
     s.elenco("ROSnormalizzato", a.ROSnormalizzato);
     s.elenco("perditaideale", a.perditaideale);
     s.elenco("perditanormalizzata", a.perditanormalizzata);
-    gamma(s, "gammaideale", a.gammaideale);
-    gamma(s, "gammanormalizzato", a.gammanormalizzato);
+    coppie(s, "gammaideale", a.gammaideale);
+    coppie(s, "gammanormalizzato", a.gammanormalizzato);
+    // What the exports' networks give, to check them by.
+    const SpazzataRete ideale = spazzatarete(analisi, f, Valori::ideali);
+    const SpazzataRete perdite = spazzatarete(analisi, f, Valori::normalizzati);
+    coppie(s, "gammaperdite", perdite.gamma);
+    coppie(s, "Ziideale", ideale.Zi);
+    coppie(s, "Ziperdite", perdite.Zi);
     s.elenco("perditainserzione", a.perditainserzione);
     s.chiudi('}');
     s.chiudi('}');
@@ -285,8 +292,8 @@ void forma(Scrittore& s, const Analisi& analisi, const AnalisiForma& a, Forma f)
 std::string jsonanalisi(const Analisi& analisi)
 {
     Scrittore s;
-    // About 24 bytes a number, nineteen numbers a frequency of the sweep.
-    s.testo.reserve(8192 + 456 * analisi.frequenze.size());
+    // About 24 bytes a number, thirty-one numbers a frequency of the sweep.
+    s.testo.reserve(8192 + 744 * analisi.frequenze.size());
     s.apri('{');
     s.campo("f", analisi.f);
     s.campo("RL", analisi.RL);

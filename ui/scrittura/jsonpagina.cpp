@@ -35,7 +35,8 @@ std::string jsonpagina(const Analisi& analisi, std::string_view separatore)
         }
         json += "]}";
     }
-    // The names to save each plot and the sweep under.
+    // The names to save each plot, the sweep and each form's exports under,
+    // by what they start with (a form's exports by its key and extension).
     json += "],\"file\":{";
     for (const DescrizioneVista& v : vistegrafici) {
         aggiungistringajson(json, v.file);
@@ -46,6 +47,14 @@ std::string jsonpagina(const Analisi& analisi, std::string_view separatore)
     aggiungistringajson(json, filespazzata);
     json += ':';
     aggiungistringajson(json, nomefile(analisi, filespazzata, "csv"));
+    for (const NomiForma& forma : nomiforme) {
+        for (const FileEsportato* file : {&filetouchstone, &filespice}) {
+            json += ',';
+            aggiungistringajson(json, std::string(forma.chiave) + "." + std::string(file->estensione));
+            json += ':';
+            aggiungistringajson(json, nomefile(analisi, forma.chiave, file->estensione));
+        }
+    }
     return json + "}}";
 }
 
