@@ -67,7 +67,8 @@ statoatteso spice 0
 [ "$(head -n1 "$provvisoria/out")" = 'Quorvin, rete adattatrice a Pi greco: Passa-alto L1-C1-L1, f = 14.2 MHz, RL = 50 ohm, Rs = 300 ohm' ] \
     || fallisci "spice: title $(head -n1 "$provvisoria/out")"
 [ "$(tail -n1 "$provvisoria/out")" = .end ] || fallisci "spice: does not end with .end"
-for riga in 'Rs generatore in 300' 'L1 in q1 1.2e-6' "RQ1 q1 0 R='2*pi*hertz*1.2e-6/100'" 'RL carico 0 50'; do
+for riga in 'Rs generatore in 300' 'L1 in q1 {1.2e-6*correzione}' "RQ1 q1 0 R='2*pigreco*hertz*1.2e-6/100'" \
+    'RL carico 0 50'; do
     grep -qxF -- "$riga" "$provvisoria/out" || fallisci "spice: no line \"$riga\""
 done
 # The sweep's 11 frequencies in hertz, f/2, f and 2f exactly at the ends and in the middle.

@@ -42,6 +42,8 @@ CASI = [
     ("rapporto 1e4", "1.8", "1e4", "1", {"punti": "41", "serie": "E6"}),
     ("rapporto 1e-4", "21", "0.05", "500", {"punti": "41", "riferimento": "10"}),
     ("rapporto 1e6", "0.137", "1e6", "1", {"punti": "31", "serie": "E48"}),
+    # Where ngspice's pi and the program's differ most: their ratio corrects it.
+    ("rapporto 1e8", "3", "1e8", "1", {"punti": "21"}),
     ("due punti", "50", "50", "75", {"punti": "2"}),
     ("frequenza alta", "2400", "50", "10", {"punti": "25", "QL": "30"}),
     ("frequenza bassa", "0.0005", "1000", "8", {"punti": "25"}),
@@ -158,12 +160,17 @@ def controllaspice(errori, cosa, dati, analisi, forma, valori, cartella, ngspice
         fallisci(errori, f"{cosa}: does not end with .end")
     elementi = {r.split()[0].upper(): r.split() for r in righe[1:] if r and r[0] not in "*." and not r.startswith(" ")}
     af = analisi["forme"][forma]
-    # The parts from the generator, in henries and farads, the analysis' values exactly.
+    # The parts from the generator, in henries and farads, the analysis' values
+    # exactly, each times the ratio of the program's pi to ngspice's.
+    correzione = [r for r in righe if r.startswith(".param correzione=")]
+    if correzione != [".param correzione={pigreco/3.141592653589793}"] or ".param pigreco=3.141592654" not in righe:
+        fallisci(errori, f"{cosa}: the correction of pi is {correzione!r}")
     nomi = ("C1", "L1", "C2") if forma == "passabasso" else ("L1", "C1", "L2")
     for parte, nome in zip(PARTI, nomi):
         valore = af["parti"][parte]["ideale" if valori == "ideali" else "valore"]
         scala = Fraction(1, 10**6) if nome[0] == "L" else Fraction(1, 10**12)
-        if nome not in elementi or esatto(elementi[nome][3]) != decimale(valore) * scala:
+        scritto = re.fullmatch(r"\{(\S+)\*correzione\}", elementi[nome][3]) if nome in elementi else None
+        if not scritto or esatto(scritto.group(1)) != decimale(valore) * scala:
             fallisci(errori, f"{cosa}: {nome} {elementi.get(nome)!r}, not {valore!r} × {scala}")
     for nome, valore in (("RS", analisi["Rs"]), ("RL", analisi["RL"])):
         if nome not in elementi or esatto(elementi[nome][3]) != decimale(valore):

@@ -1,5 +1,6 @@
 #include "spiceanalisi.h"
 
+#include "costanti.h"
 #include "descrivirete.h"
 #include "rete.h"
 #include "reteanalizzata.h"
@@ -54,6 +55,13 @@ std::string spiceanalisi(const Analisi& a, Forma forma)
         + numero(a.opzioni.potenza) + " W su un carico adattato, e la sua resistenza Rs.\n";
     testo += "Vgeneratore generatore 0 DC 0 AC " + numero(2 * std::sqrt(a.Rs) * std::sqrt(a.opzioni.potenza)) + "\n";
     testo += "Rs generatore in " + numero(a.Rs) + "\n";
+    // ngspice's 2*pi*f*L uses the double nearest to pi, the analysis the
+    // program's own: each part's value times their ratio gives ngspice the
+    // analysis' reactances, whatever the ratio of RL to Rs asks of them.
+    testo += "* Quorvin calcola le reattanze con pi greco = " + numero(pigreco)
+        + ": ogni L e C moltiplicato per correzione = pigreco/pi le rende uguali in ngspice.\n"
+          ".param pigreco="
+        + numero(pigreco) + "\n.param correzione={pigreco/" + numero(3.141592653589793) + "}\n";
     if (perdite) {
         testo += "* Ogni parte con la sua resistenza di perdita in serie, |X|/Q alla frequenza dell'analisi (hertz).\n";
     }
@@ -68,10 +76,11 @@ std::string spiceanalisi(const Analisi& a, Forma forma)
         const std::string nome = L ? "L" + intero(++induttori) : "C" + intero(++condensatori);
         const std::string valore = scriviscalato(rete.valori[p], L ? microhenry : picofarad);
         const std::string nodo = perdite ? "q" + intero(p + 1) : std::string(secondo[p]);
-        testo += nome + " " + std::string(primo[p]) + " " + nodo + " " + valore + "\n";
+        testo += nome + " " + std::string(primo[p]) + " " + nodo + " {" + valore + "*correzione}\n";
         if (perdite) {
             const std::string Q = numero(L ? rete.QL : rete.QC);
-            const std::string legge = L ? "2*pi*hertz*" + valore + "/" + Q : "1/(2*pi*hertz*" + valore + "*" + Q + ")";
+            const std::string legge
+                = L ? "2*pigreco*hertz*" + valore + "/" + Q : "1/(2*pigreco*hertz*" + valore + "*" + Q + ")";
             testo += "RQ" + intero(p + 1) + " " + nodo + " " + std::string(secondo[p]) + " R='" + legge + "'\n";
         }
     }
