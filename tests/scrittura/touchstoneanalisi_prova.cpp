@@ -1,6 +1,7 @@
 #include "touchstoneanalisi.h"
 
 #include "analizza.h"
+#include "righe.h"
 
 #include <sstream>
 #include <string>
@@ -11,15 +12,7 @@
 namespace quorvin {
 namespace {
 
-std::vector<std::string> righe(const std::string& testo)
-{
-    std::vector<std::string> r;
-    std::istringstream flusso(testo);
-    for (std::string riga; std::getline(flusso, riga);) {
-        r.push_back(riga);
-    }
-    return r;
-}
+using prova::righe;
 
 Analisi esempio(TestiOpzioni opzioni = {})
 {

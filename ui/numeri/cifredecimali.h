@@ -70,6 +70,23 @@ inline char* scriviintero(char* inizio, std::uint64_t n, int quante)
     return fine;
 }
 
+// Writes `quante` digits as a scientific form's mantissa, the point after
+// the first ("8.2", "5"), up to the 'e' included; returns the end.
+inline char* scrivimantissa(char* p, std::uint64_t cifre, int quante)
+{
+    // The digits one place to the right, then the first moved before the point.
+    scriviintero(p + 1, cifre, quante);
+    p[0] = p[1];
+    if (quante > 1) {
+        p[1] = '.';
+        p += quante + 1;
+    } else {
+        p += 1;
+    }
+    *p++ = 'e';
+    return p;
+}
+
 // The separator where the point goes: one byte stored as such, since a call
 // to copy it took as long as writing two digits.
 inline char* scriviseparatore(char* p, std::string_view separatore)

@@ -30,16 +30,7 @@ int lunghezzafissa(const Breve& b)
 
 char* comescientifica(char* p, const Breve& b)
 {
-    // The digits one place to the right, then the first moved before the point.
-    scriviintero(p + 1, b.cifre, b.quante);
-    p[0] = p[1];
-    if (b.quante > 1) {
-        p[1] = '.';
-        p += b.quante + 1;
-    } else {
-        p += 1;
-    }
-    *p++ = 'e';
+    p = scrivimantissa(p, b.cifre, b.quante);
     *p++ = b.esponente < 0 ? '-' : '+';
     const int assoluto = b.esponente < 0 ? -b.esponente : b.esponente;
     return scriviintero(p, static_cast<std::uint64_t>(assoluto), assoluto >= 100 ? 3 : 2);

@@ -14,7 +14,7 @@ namespace quorvin {
 
 namespace {
 
-class Scrittore {
+class ScrittoreJson {
 public:
     std::string testo;
 
@@ -94,6 +94,11 @@ public:
         testo += b ? "true" : "false";
         primo = false;
     }
+    // A name of the program's, plain ASCII: no escape is ever needed.
+    void valore(std::string_view s)
+    {
+        stringa(s);
+    }
     template <class T> void campo(std::string_view nome, const T& x)
     {
         chiave(nome);
@@ -120,36 +125,37 @@ private:
     }
 };
 
-void adattamento(Scrittore& s, std::string_view nome, const Adattamento& a)
+// An object of named values, in the order given: oggetto(s, nome, "Re", a.Re, "Im", a.Im).
+void campi(ScrittoreJson&) { }
+
+template <class T, class... Altri>
+void campi(ScrittoreJson& s, std::string_view chiave, const T& valore, const Altri&... altri)
+{
+    s.campo(chiave, valore);
+    campi(s, altri...);
+}
+
+template <class... Campi> void oggetto(ScrittoreJson& s, std::string_view nome, const Campi&... coppie)
 {
     s.chiave(nome);
     s.apri('{');
-    s.campo("Re", a.Re);
-    s.campo("Im", a.Im);
-    s.campo("gamma", a.gamma);
-    s.campo("perditaritorno", a.perditaritorno);
-    s.campo("ROS", a.ROS);
+    campi(s, coppie...);
     s.chiudi('}');
 }
 
-void banda(Scrittore& s, std::string_view nome, const Banda& b)
+void adattamento(ScrittoreJson& s, std::string_view nome, const Adattamento& a)
 {
-    s.chiave(nome);
-    s.apri('{');
-    s.campo("esiste", b.esiste);
-    s.campo("spostata", b.spostata);
-    s.campo("inferiore", b.inferiore);
-    s.campo("superiore", b.superiore);
-    s.chiudi('}');
+    oggetto(s, nome, "Re", a.Re, "Im", a.Im, "gamma", a.gamma, "perditaritorno", a.perditaritorno, "ROS", a.ROS);
 }
 
-void punto(Scrittore& s, std::string_view nome, const PuntoROS& p)
+void banda(ScrittoreJson& s, std::string_view nome, const Banda& b)
 {
-    s.chiave(nome);
-    s.apri('{');
-    s.campo("frequenza", p.frequenza);
-    s.campo("ROS", p.ROS);
-    s.chiudi('}');
+    oggetto(s, nome, "esiste", b.esiste, "spostata", b.spostata, "inferiore", b.inferiore, "superiore", b.superiore);
+}
+
+void punto(ScrittoreJson& s, std::string_view nome, const PuntoROS& p)
+{
+    oggetto(s, nome, "frequenza", p.frequenza, "ROS", p.ROS);
 }
 
 std::string_view componente(Forma f, std::size_t parte)
@@ -163,7 +169,7 @@ std::string_view verso(Verso v)
 }
 
 // Γ or Zi at each frequency as [Re, Im].
-template <class T> void coppie(Scrittore& s, std::string_view nome, const std::vector<T>& valori)
+template <class T> void coppie(ScrittoreJson& s, std::string_view nome, const std::vector<T>& valori)
 {
     s.chiave(nome);
     s.apri('[');
@@ -176,32 +182,20 @@ template <class T> void coppie(Scrittore& s, std::string_view nome, const std::v
     s.chiudi(']');
 }
 
-void normalizzato(Scrittore& s, std::string_view nome, const Normalizzato& n)
+void normalizzato(ScrittoreJson& s, std::string_view nome, const Normalizzato& n)
 {
-    s.chiave(nome);
-    s.apri('{');
-    s.campo("ideale", n.ideale);
-    s.campo("normalizzato", n.normalizzato);
-    s.campo("scarto", n.scarto);
-    s.chiudi('}');
+    oggetto(s, nome, "ideale", n.ideale, "normalizzato", n.normalizzato, "scarto", n.scarto);
 }
 
-void forma(Scrittore& s, const Analisi& analisi, const AnalisiForma& a, Forma f)
+void forma(ScrittoreJson& s, const Analisi& analisi, const AnalisiForma& a, Forma f)
 {
     s.apri('{');
     s.chiave("parti");
     s.apri('{');
     for (std::size_t p = 0; p < numeroparti; ++p) {
-        s.chiave(chiaviparti[p]);
-        s.apri('{');
-        s.chiave("componente");
-        s.stringa(componente(f, p));
-        s.campo("ideale", a.parti[p].ideale);
-        s.campo("valore", a.parti[p].valore);
-        s.campo("scarto", a.parti[p].scarto);
-        s.chiave("verso");
-        s.stringa(verso(a.parti[p].verso));
-        s.chiudi('}');
+        const ParteScelta& parte = a.parti[p];
+        oggetto(s, chiaviparti[p], "componente", componente(f, p), "ideale", parte.ideale, "valore", parte.valore,
+            "scarto", parte.scarto, "verso", verso(parte.verso));
     }
     s.chiudi('}');
     adattamento(s, "ideale", a.ideale);
@@ -235,14 +229,9 @@ void forma(Scrittore& s, const Analisi& analisi, const AnalisiForma& a, Forma f)
     s.chiave("sollecitazioni");
     s.apri('{');
     for (std::size_t p = 0; p < numeroparti; ++p) {
-        s.chiave(chiaviparti[p]);
-        s.apri('{');
-        s.chiave("componente");
-        s.stringa(componente(f, p));
-        s.campo("Vefficace", a.sollecitazioni[p].Vefficace);
-        s.campo("Vpicco", a.sollecitazioni[p].Vpicco);
-        s.campo("Iefficace", a.sollecitazioni[p].Iefficace);
-        s.chiudi('}');
+        const Sollecitazione& z = a.sollecitazioni[p];
+        oggetto(s, chiaviparti[p], "componente", componente(f, p), "Vefficace", z.Vefficace, "Vpicco", z.Vpicco,
+            "Iefficace", z.Iefficace);
     }
     s.chiudi('}');
     s.chiave("perdite");
@@ -291,7 +280,7 @@ void forma(Scrittore& s, const Analisi& analisi, const AnalisiForma& a, Forma f)
 
 std::string jsonanalisi(const Analisi& analisi)
 {
-    Scrittore s;
+    ScrittoreJson s;
     // About 24 bytes a number, thirty-one numbers a frequency of the sweep.
     s.testo.reserve(8192 + 744 * analisi.frequenze.size());
     s.apri('{');

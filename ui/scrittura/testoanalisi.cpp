@@ -12,26 +12,26 @@ namespace quorvin {
 
 namespace {
 
-class Scrittore {
+class ScrittoreTesto {
 public:
-    Scrittore(std::string_view separatore)
+    ScrittoreTesto(std::string_view separatore)
         : separatore_(separatore)
     {
     }
     std::string testo;
 
-    Scrittore& operator<<(std::string_view parte)
+    ScrittoreTesto& operator<<(std::string_view parte)
     {
         testo += parte;
         return *this;
     }
 
-    Scrittore& numero(double x, int cifre = cifreopzione)
+    ScrittoreTesto& numero(double x, int cifre = cifreopzione)
     {
         testo += std::isfinite(x) ? scrivicifre(x, cifre, separatore_) : "infinito";
         return *this;
     }
-    Scrittore& numero(const std::optional<double>& x, int cifre = cifreopzione)
+    ScrittoreTesto& numero(const std::optional<double>& x, int cifre = cifreopzione)
     {
         if (!x) {
             testo += "infinito";
@@ -40,7 +40,7 @@ public:
         return numero(*x, cifre);
     }
     // The shortest text that reads back as the same double, for the inputs and the standard values.
-    Scrittore& esatto(double x)
+    ScrittoreTesto& esatto(double x)
     {
         testo += scriviesatto(x, separatore_);
         return *this;
@@ -50,7 +50,7 @@ private:
     std::string_view separatore_;
 };
 
-void adattamento(Scrittore& s, std::string_view come, const Adattamento& a, bool rientro = true)
+void adattamento(ScrittoreTesto& s, std::string_view come, const Adattamento& a, bool rientro = true)
 {
     s << (rientro ? "  " : "") << come << ": Zi = ";
     s.numero(a.Re, cifrevalore) << " Ω di parte reale e ";
@@ -65,7 +65,7 @@ void adattamento(Scrittore& s, std::string_view come, const Adattamento& a, bool
     s.numero(a.ROS, cifrevalore) << "\n";
 }
 
-void banda(Scrittore& s, double limite, std::string_view come, const Banda& b)
+void banda(ScrittoreTesto& s, double limite, std::string_view come, const Banda& b)
 {
     s << "  Banda con ROS ≤ ";
     s.numero(limite) << ", " << come << ": ";
@@ -111,14 +111,14 @@ std::string_view verso(Verso v)
     return v == Verso::sotto ? "il valore sotto" : v == Verso::sopra ? "il valore sopra" : "il valore stesso";
 }
 
-void minimo(Scrittore& s, std::string_view come, const PuntoROS& p)
+void minimo(ScrittoreTesto& s, std::string_view come, const PuntoROS& p)
 {
     s << "  ROS minimo fra f/2 e 2f, " << come << ": ";
     s.numero(p.ROS, cifrevalore) << " a ";
     s.numero(p.frequenza, cifrefrequenza) << " MHz\n";
 }
 
-void perdite(Scrittore& s, const Analisi& a, std::size_t k)
+void perdite(ScrittoreTesto& s, const Analisi& a, std::size_t k)
 {
     const AnalisiForma& f = a.forme[k];
     const Perdite& p = f.perdite;
@@ -143,7 +143,7 @@ void perdite(Scrittore& s, const Analisi& a, std::size_t k)
     s << "\n";
 }
 
-void forma(Scrittore& s, const Analisi& a, std::size_t k)
+void forma(ScrittoreTesto& s, const Analisi& a, std::size_t k)
 {
     const AnalisiForma& f = a.forme[k];
     const std::string_view serie = nomeserie(a.opzioni.serie);
@@ -193,7 +193,7 @@ void forma(Scrittore& s, const Analisi& a, std::size_t k)
     perdite(s, a, k);
 }
 
-void normalizzato(Scrittore& s, std::string_view nome, std::string_view unita, const Normalizzato& n)
+void normalizzato(ScrittoreTesto& s, std::string_view nome, std::string_view unita, const Normalizzato& n)
 {
     s << nome << " = ";
     s.numero(n.ideale, cifrevalore) << " " << unita << ", normalizzato ";
@@ -205,7 +205,7 @@ void normalizzato(Scrittore& s, std::string_view nome, std::string_view unita, c
 
 std::string testoanalisi(const Analisi& a, std::string_view separatore)
 {
-    Scrittore s(separatore);
+    ScrittoreTesto s(separatore);
     s.testo.reserve(8192 + 112 * a.frequenze.size());
     s << "Analisi della rete adattatrice a Pi greco\n";
     s << "f = ";
