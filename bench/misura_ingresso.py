@@ -27,8 +27,9 @@ def main():
         sys.exit(__doc__)
     quorvin = sys.argv[1]
     righe = int(sys.argv[2]) if len(sys.argv) == 3 else 100000
-    ingresso = progetti(righe).encode()
-    for punti in ("2", "401"):
+    # The full sweep writes some 250 KB a design: a tenth as many designs.
+    for punti, quante in (("2", righe), ("401", max(1, righe // 10))):
+        ingresso = progetti(quante).encode()
         inizio = time.perf_counter()
         processo = subprocess.Popen([quorvin, "--analisi", "-", "--punti", punti], stdin=subprocess.PIPE,
                                     stdout=subprocess.PIPE)
@@ -40,10 +41,10 @@ def main():
             byte += len(blocco)
         _, stato, uso = os.wait4(processo.pid, 0)
         durata = time.perf_counter() - inizio
-        if stato != 0 or scritte != righe:
+        if stato != 0 or scritte != quante:
             sys.exit(f"misura_ingresso: status {stato}, {scritte} lines")
-        print(f"--analisi - --punti {punti}: {righe} designs in {durata:.2f} s, {righe / durata:.0f} a second,"
-              f" {byte / righe:.0f} bytes a design, peak RSS {uso.ru_maxrss / 1024:.1f} MiB")
+        print(f"--analisi - --punti {punti}: {quante} designs in {durata:.2f} s, {quante / durata:.0f} a second,"
+              f" {byte / quante:.0f} bytes a design, peak RSS {uso.ru_maxrss / 1024:.1f} MiB")
     singoli = progetti(100, seme=7).splitlines()
     inizio = time.perf_counter()
     for riga in singoli:
