@@ -100,6 +100,8 @@ private:
     // Opens the analysis with F3 on the active main window and waits until
     // it is active in turn.
     FinestraAnalisi* apri();
+    // "Calcola" on the start values, then apri(), the window on screen.
+    FinestraAnalisi* calcolaEApri();
     QTableWidget* tabella() const;
     VistaGrafico* grafico(const QString& nome = QStringLiteral("Grafico")) const;
     QString stato() const;
@@ -161,6 +163,16 @@ FinestraAnalisi* FinestraAnalisiInUso::apri()
     aperta->impostamostramessaggio([this](const QString& testo) { analizzati << testo; });
     analizzati.clear();
     return aperta;
+}
+
+FinestraAnalisi* FinestraAnalisiInUso::calcolaEApri()
+{
+    if (!attiva()) {
+        return nullptr;
+    }
+    clicca(QStringLiteral("Command1"));
+    FinestraAnalisi* aperta = apri();
+    return aperta != nullptr && QTest::qWaitForWindowExposed(aperta) ? aperta : nullptr;
 }
 
 QTableWidget* FinestraAnalisiInUso::tabella() const
@@ -381,9 +393,7 @@ void FinestraAnalisiInUso::opzioneRifiutataLasciaLAnalisi()
 
 void FinestraAnalisiInUso::opzioneRifiutataNonPassaPerAttuale()
 {
-    QVERIFY(attiva());
-    clicca(QStringLiteral("Command1"));
-    FinestraAnalisi* aperta = apri();
+    FinestraAnalisi* aperta = calcolaEApri();
     QVERIFY(aperta);
     auto* tolleranza = aperta->findChild<QLineEdit*>(QStringLiteral("Tolleranza"));
     auto* nota = aperta->findChild<QLabel*>(QStringLiteral("Nota"));
@@ -494,9 +504,7 @@ void FinestraAnalisiInUso::opzioniCambianoIValori()
 
 void FinestraAnalisiInUso::ordineDelTab()
 {
-    QVERIFY(attiva());
-    clicca(QStringLiteral("Command1"));
-    FinestraAnalisi* aperta = apri();
+    FinestraAnalisi* aperta = calcolaEApri();
     QVERIFY(aperta);
     // The table and the plots' tabs, then the plot on show; where the table
     // has no room beside the plots, the tabs and the table on show.
@@ -635,9 +643,7 @@ void FinestraAnalisiInUso::nomiPerLoScreenReader()
     QFETCH(QAccessible::Role, ruolo);
     QFETCH(QString, nome);
     QFETCH(QString, etichetta);
-    QVERIFY(attiva());
-    clicca(QStringLiteral("Command1"));
-    FinestraAnalisi* aperta = apri();
+    FinestraAnalisi* aperta = calcolaEApri();
     QVERIFY(aperta);
     const QString oggetto = QString::fromLatin1(QTest::currentDataTag());
     QWidget* w = oggetto == aperta->objectName() ? aperta : aperta->findChild<QWidget*>(oggetto);
@@ -903,9 +909,7 @@ void FinestraAnalisiInUso::esportaOgniForma()
 // Alt with the underlined letter opens the menu; Down and Return take an entry.
 void FinestraAnalisiInUso::esportaDaTastiera()
 {
-    QVERIFY(attiva());
-    clicca(QStringLiteral("Command1"));
-    FinestraAnalisi* aperta = apri();
+    FinestraAnalisi* aperta = calcolaEApri();
     QVERIFY(aperta);
     QStringList proposti;
     aperta->impostachiedifile([&proposti](const QString&, const QString& proposto, const QString&) {
@@ -1019,11 +1023,8 @@ void FinestraAnalisiInUso::nienteTagliato()
 
 void FinestraAnalisiInUso::entraNelloSchermo()
 {
-    QVERIFY(attiva());
-    clicca(QStringLiteral("Command1"));
-    FinestraAnalisi* aperta = apri();
+    FinestraAnalisi* aperta = calcolaEApri();
     QVERIFY(aperta);
-    QVERIFY(QTest::qWaitForWindowExposed(aperta));
     QVERIFY2(area().contains(aperta->frameGeometry()),
         qPrintable(descrivi(aperta->frameGeometry()) + QStringLiteral(" in ") + descrivi(area())));
     QVERIFY(aperta->minimumSize().width() <= area().width());
@@ -1099,11 +1100,8 @@ void FinestraAnalisiInUso::testoLungoNonLaAllarga()
 {
     QFETCH(QString, f);
     QFETCH(QString, tolleranza);
-    QVERIFY(attiva());
-    clicca(QStringLiteral("Command1"));
-    FinestraAnalisi* aperta = apri();
+    FinestraAnalisi* aperta = calcolaEApri();
     QVERIFY(aperta);
-    QVERIFY(QTest::qWaitForWindowExposed(aperta));
     const QRect posto = aperta->frameGeometry();
     scrivicampi({f, QStringLiteral("100"), QStringLiteral("50")});
     clicca(QStringLiteral("Command1"));
@@ -1123,11 +1121,8 @@ void FinestraAnalisiInUso::testoLungoNonLaAllarga()
 
 void FinestraAnalisiInUso::accantoAllaFinestraPrincipale()
 {
-    QVERIFY(attiva());
-    clicca(QStringLiteral("Command1"));
-    FinestraAnalisi* aperta = apri();
+    FinestraAnalisi* aperta = calcolaEApri();
     QVERIFY(aperta);
-    QVERIFY(QTest::qWaitForWindowExposed(aperta));
     // It covers no more of the main window than a window of its size must,
     // wherever it were put on the screen: none where there is room beside.
     // Scaled, Qt's screen and frames may be a pixel larger than the real
@@ -1154,9 +1149,7 @@ void FinestraAnalisiInUso::accantoAllaFinestraPrincipale()
 
 void FinestraAnalisiInUso::vistePerPiuGrafici()
 {
-    QVERIFY(attiva());
-    clicca(QStringLiteral("Command1"));
-    FinestraAnalisi* aperta = apri();
+    FinestraAnalisi* aperta = calcolaEApri();
     QVERIFY(aperta);
     // The plots in tabs of their own, the SWR, the Smith chart and the
     // insertion loss, in this order; each reached by Alt and the underlined
@@ -1239,9 +1232,7 @@ void FinestraAnalisiInUso::opzioneRifiutataSpegneOgniVista()
     QFETCH(QString, opzione);
     QFETCH(QString, testo);
     QFETCH(QString, messaggio);
-    QVERIFY(attiva());
-    clicca(QStringLiteral("Command1"));
-    FinestraAnalisi* aperta = apri();
+    FinestraAnalisi* aperta = calcolaEApri();
     QVERIFY(aperta);
     auto* campo = aperta->findChild<QLineEdit*>(opzione);
     QVERIFY(campo);
@@ -1286,11 +1277,8 @@ void FinestraAnalisiInUso::graficoLeggibile()
 {
     QFETCH(QSize, dimensione);
     QFETCH(QString, vista);
-    QVERIFY(attiva());
-    clicca(QStringLiteral("Command1"));
-    FinestraAnalisi* aperta = apri();
+    FinestraAnalisi* aperta = calcolaEApri();
     QVERIFY(aperta);
-    QVERIFY(QTest::qWaitForWindowExposed(aperta));
     if (dimensione.isValid()) {
         aperta->resize(dimensione.expandedTo(aperta->minimumSize()));
     }
