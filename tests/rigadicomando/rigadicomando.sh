@@ -49,6 +49,10 @@ for aiuto in --help -h; do
         || fallisci "$aiuto: the usage does not start with \"$primarigauso\""
     grep -q -- '-h, --help' "$provvisoria/aiuto$aiuto.out" || fallisci "$aiuto: the usage does not list -h, --help"
     grep -q -- '-v, --version' "$provvisoria/aiuto$aiuto.out" || fallisci "$aiuto: the usage does not list -v, --version"
+    # Within a terminal of 80 columns, but for the manual's path, which is the build's.
+    if head -n -1 "$provvisoria/aiuto$aiuto.out" | LC_ALL=C.UTF-8 grep -q '.\{80,\}'; then
+        fallisci "$aiuto: a line of the usage is wider than 79 columns"
+    fi
     # From a build tree, the page beside it, which man does not know yet.
     [ "$(tail -n1 "$provvisoria/aiuto$aiuto.out")" = "  man -l $(realpath "$paginaman")" ] \
         || fallisci "$aiuto: the usage ends with \"$(tail -n1 "$provvisoria/aiuto$aiuto.out")\", not the build's own page"

@@ -113,8 +113,9 @@ private:
 };
 TestiOpzioni testipredefiniti();
 
-// The message that refuses an option's text; the usage's line of an option
-// ("  --tolleranza T  tolleranza delle parti in per cento, da 0 a 50 (5)");
+// The message that refuses an option's text; the usage's lines of an option
+// ("  --tolleranza T  tolleranza delle parti in per cento, da 0 a 50 (5)",
+// a long one continued under its description, without the last newline);
 // its range in words ("da 0 a 50 (5)").
 const std::string& messaggioopzione(Opzione opzione);
 std::string rigauso(Opzione opzione);
