@@ -102,6 +102,8 @@ private:
     FinestraAnalisi* apri();
     // "Calcola" on the start values, then apri(), the window on screen.
     FinestraAnalisi* calcolaEApri();
+    // apri(), then `campi` in f, RL and Rs and "Calcola", which the analysis follows.
+    FinestraAnalisi* apriEProgetta(const QStringList& campi);
     QTableWidget* tabella() const;
     VistaGrafico* grafico(const QString& nome = QStringLiteral("Grafico")) const;
     QString stato() const;
@@ -173,6 +175,16 @@ FinestraAnalisi* FinestraAnalisiInUso::calcolaEApri()
     clicca(QStringLiteral("Command1"));
     FinestraAnalisi* aperta = apri();
     return aperta != nullptr && QTest::qWaitForWindowExposed(aperta) ? aperta : nullptr;
+}
+
+FinestraAnalisi* FinestraAnalisiInUso::apriEProgetta(const QStringList& campi)
+{
+    FinestraAnalisi* aperta = apri();
+    if (aperta != nullptr) {
+        scrivicampi(campi);
+        clicca(QStringLiteral("Command1"));
+    }
+    return aperta;
 }
 
 QTableWidget* FinestraAnalisiInUso::tabella() const
@@ -676,10 +688,8 @@ void FinestraAnalisiInUso::nomiPerLoScreenReader()
 
 void FinestraAnalisiInUso::copiaLAnalisi()
 {
-    FinestraAnalisi* aperta = apri();
+    FinestraAnalisi* aperta = apriEProgetta({QStringLiteral("7.1"), QStringLiteral("600"), QStringLiteral("50")});
     QVERIFY(aperta);
-    scrivicampi({QStringLiteral("7.1"), QStringLiteral("600"), QStringLiteral("50")});
-    clicca(QStringLiteral("Command1"));
     aperta->findChild<QComboBox*>(QStringLiteral("Serie"))->setCurrentIndex(3);
     aperta->findChild<QLineEdit*>(QStringLiteral("Potenza"))->setText(QStringLiteral("1500"));
     QGuiApplication::clipboard()->clear();
@@ -766,10 +776,8 @@ void FinestraAnalisiInUso::salvaIlGrafico()
 // The sweep as CSV, byte for byte what --csv writes, whichever tab is on show.
 void FinestraAnalisiInUso::salvaLaSpazzata()
 {
-    FinestraAnalisi* aperta = apri();
+    FinestraAnalisi* aperta = apriEProgetta({QStringLiteral("14.2"), QStringLiteral("50"), QStringLiteral("300")});
     QVERIFY(aperta);
-    scrivicampi({QStringLiteral("14.2"), QStringLiteral("50"), QStringLiteral("300")});
-    clicca(QStringLiteral("Command1"));
     aperta->findChild<QLineEdit*>(QStringLiteral("QC"))->setText(QStringLiteral("2500"));
     QTemporaryDir cartella;
     const QString percorso = cartella.filePath(QStringLiteral("spazzata.csv"));
@@ -794,10 +802,8 @@ void FinestraAnalisiInUso::salvaLaSpazzata()
 // that change what it holds.
 void FinestraAnalisiInUso::salvataggiNominanoIlProgetto()
 {
-    FinestraAnalisi* aperta = apri();
+    FinestraAnalisi* aperta = apriEProgetta({QStringLiteral("1.2345678901234567"), QStringLiteral("1e-3"), QStringLiteral("600")});
     QVERIFY(aperta);
-    scrivicampi({QStringLiteral("1.2345678901234567"), QStringLiteral("1e-3"), QStringLiteral("600")});
-    clicca(QStringLiteral("Command1"));
     aperta->findChild<QComboBox*>(QStringLiteral("Serie"))->setCurrentIndex(2);
     aperta->findChild<QLineEdit*>(QStringLiteral("QL"))->setText(QStringLiteral("2.5e2"));
     QStringList proposti;
@@ -872,10 +878,8 @@ void FinestraAnalisiInUso::esportaOgniForma()
     QFETCH(QString, nome);
     QFETCH(QString, filtro);
     QFETCH(QString, titolo);
-    FinestraAnalisi* aperta = apri();
+    FinestraAnalisi* aperta = apriEProgetta({QStringLiteral("14.2"), QStringLiteral("50"), QStringLiteral("300")});
     QVERIFY(aperta);
-    scrivicampi({QStringLiteral("14.2"), QStringLiteral("50"), QStringLiteral("300")});
-    clicca(QStringLiteral("Command1"));
     aperta->findChild<QComboBox*>(QStringLiteral("Serie"))->setCurrentIndex(2);
     aperta->findChild<QLineEdit*>(QStringLiteral("Potenza"))->setText(QStringLiteral("400"));
     QTemporaryDir cartella;
