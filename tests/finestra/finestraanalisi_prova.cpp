@@ -802,7 +802,8 @@ void FinestraAnalisiInUso::salvaLaSpazzata()
 // that change what it holds.
 void FinestraAnalisiInUso::salvataggiNominanoIlProgetto()
 {
-    FinestraAnalisi* aperta = apriEProgetta({QStringLiteral("1.2345678901234567"), QStringLiteral("1e-3"), QStringLiteral("600")});
+    FinestraAnalisi* aperta
+        = apriEProgetta({QStringLiteral("1.2345678901234567"), QStringLiteral("1e-3"), QStringLiteral("600")});
     QVERIFY(aperta);
     aperta->findChild<QComboBox*>(QStringLiteral("Serie"))->setCurrentIndex(2);
     aperta->findChild<QLineEdit*>(QStringLiteral("QL"))->setText(QStringLiteral("2.5e2"));
