@@ -100,7 +100,7 @@ TEST(VisteGrafici, OgniDidascaliaCeSempre)
             "3", "f = 14.2 MHz"},
         {"Carta di Smith", "Γ rispetto a Rs = 300 Ω", "Passa-basso C-L-C, valori ideali",
             "Passa-basso C-L-C, valori della serie E24", "Passa-alto L1-C1-L1, valori ideali",
-            "Passa-alto L1-C1-L1, valori della serie E24", "f = 14.2 MHz su ogni curva", "ROS 1.5", "ROS 2", "0.2",
+            "Passa-alto L1-C1-L1, valori della serie E24", "f = 14.2 MHz su ogni curva", "cerchi del ROS 1.5 e 2", "0.2",
             "0.5", "1", "2", "5", "+j0.2", "-j0.2", "+j0.5", "-j0.5", "+j1", "-j1", "+j2", "-j2", "+j5", "-j5"},
         {"Perdita di inserzione", "dB", "Frequenza (MHz), scala logaritmica",
             "Passa-basso C-L-C, valori della serie E24", "Passa-alto L1-C1-L1, valori della serie E24",

@@ -63,8 +63,9 @@ Carta disponi(double larghezza)
         larghezza = larghezzaminimagrafico;
     }
     const double raggio = larghezza / 2 - margine;
-    // Under the rim its lowest number, then the legend: four curves and f.
-    const double altezza = cima + 2 * raggio + 46 + 22 * 4 + 12;
+    // Under the rim its lowest number, then the legend: four curves, f and
+    // the SWR circles.
+    const double altezza = cima + 2 * raggio + 46 + 22 * 5 + 12;
     return {larghezza, altezza, larghezza / 2, cima + raggio, raggio};
 }
 
@@ -116,7 +117,9 @@ Linea arcoreattanza(const Carta& c, double x)
 }
 
 // The chart's circles of resistance and reactance, its axis and rim, the SWR
-// limits, and their numbers.
+// limits, and the numbers of the first two (the limits are in the legend:
+// wherever they were written on the chart, near its centre, some design's
+// curves ran through them).
 void carta(Grafico& g, const Carta& c)
 {
     g.linee.push_back({{punto(c, -1, 0), punto(c, 1, 0)}, grigiochiaro, 1, Tratto::pieno});
@@ -150,11 +153,6 @@ void carta(Grafico& g, const Carta& c)
             scritta(g, p, std::string(segno > 0 ? "+j" : "-j") + scrivicifre(x, cifreasse), ancora, grigio);
         }
     }
-    // The SWR limits under the axis, on either side of the centre.
-    const Punto primo = punto(c, (limitiROS[0] - 1) / (limitiROS[0] + 1), 0);
-    const Punto secondo = punto(c, -(limitiROS[1] - 1) / (limitiROS[1] + 1), 0);
-    scritta(g, {primo.x, primo.y + 15}, "ROS " + scrivicifre(limitiROS[0], cifreopzione), Ancora::centro, grigio);
-    scritta(g, {secondo.x, secondo.y + 15}, "ROS " + scrivicifre(limitiROS[1], cifreopzione), Ancora::centro, grigio);
 }
 
 // A small ring around a point of the picture.
@@ -221,6 +219,11 @@ Grafico graficosmith(const Analisi& analisi, double larghezza)
     g.linee.push_back(anello({sinistra + 15, yb - 4}, grigio));
     scritta(
         g, {sinistra + 38, yb}, "f = " + scrivicifre(analisi.f, cifrevalore) + " MHz su ogni curva", Ancora::inizio);
+    yb += 22;
+    g.linee.push_back({{{sinistra, yb - 4}, {sinistra + 30, yb - 4}}, grigio, 1, Tratto::punteggiato});
+    scritta(g, {sinistra + 38, yb},
+        "cerchi del ROS " + scrivicifre(limitiROS[0], cifreopzione) + " e " + scrivicifre(limitiROS[1], cifreopzione),
+        Ancora::inizio);
     return g;
 }
 
