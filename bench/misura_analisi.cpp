@@ -13,6 +13,7 @@
 #include "scrivibreve.h"
 #include "scrivicifre.h"
 #include "scrivisvg.h"
+#include "spazzatarete.h"
 #include "spiceanalisi.h"
 #include "testicampi.h"
 #include "testoanalisi.h"
@@ -80,6 +81,20 @@ void Json(benchmark::State& stato)
     }
 }
 BENCHMARK(Json)->Unit(benchmark::kMicrosecond);
+
+// What the JSON works out before it writes (Zi and Γ of the exports' two
+// networks for each form), so that its writing alone is Json less this.
+void SpazzateJson(benchmark::State& stato)
+{
+    for (auto _ : stato) {
+        for (const Forma forma : {passabasso, passaalto}) {
+            for (const Valori valori : {Valori::ideali, Valori::normalizzati}) {
+                benchmark::DoNotOptimize(spazzatarete(esempio(), forma, valori));
+            }
+        }
+    }
+}
+BENCHMARK(SpazzateJson)->Unit(benchmark::kMicrosecond);
 
 void Svg(benchmark::State& stato)
 {
