@@ -172,6 +172,8 @@ sbagliate=(
     '--analisi 1 100 50 --serie|quorvin: manca il valore dell'\''opzione --serie'
     '--analisi 1 100 50 --punti 3 --punti 4|quorvin: opzione ripetuta: --punti'
     '--analisi 1 100 50 -platform offscreen|quorvin: opzione non riconosciuta con --analisi: -platform'
+    '--analisi 1 100 50 4|quorvin: valore in più dopo F RL RS: «4»'
+    '--analisi - 1 100 50|quorvin: valore in più dopo -, che legge i progetti dallo standard input: «1»'
     '--serie E12|quorvin: opzione non riconosciuta: --serie'
     '--analisi 1 100 50 --touchstone|quorvin: manca il valore dell'\''opzione --touchstone'
     '--analisi 1 100 50 --spice passabassa|quorvin: la forma di --spice deve essere passabasso oppure passaalto, non «passabassa»'

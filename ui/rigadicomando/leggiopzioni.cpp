@@ -134,6 +134,11 @@ Opzioni leggianalisi(int i, int argc, const char* const* argv)
             formatodato = argomento;
             continue;
         }
+        if (!argomento.starts_with('-')) {
+            return errore(std::string(o.daingresso ? "valore in più dopo -, che legge i progetti dallo standard input: "
+                                                   : "valore in più dopo F RL RS: ")
+                + "«" + std::string(argomento) + "»");
+        }
         return errore("opzione non riconosciuta con --analisi: " + std::string(argomento));
     }
     if (o.daingresso && o.formato == FormatoAnalisi::testo) {
