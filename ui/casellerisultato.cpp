@@ -4,9 +4,11 @@
 #include "copiaappunti.h"
 #include "testorisultati.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -73,8 +75,11 @@ void CaselleRisultato::menu(QLabel* casella, const QPoint& dove)
     scelte.addSeparator();
     const auto quale = static_cast<Casella>(std::find(caselle.begin(), caselle.end(), casella) - caselle.begin());
     const std::string_view voce = testifinestraanalisi.analizzarete;
-    scelte.addAction(
+    QAction* analisi = scelte.addAction(
         QString::fromUtf8(voce.data(), static_cast<qsizetype>(voce.size())), [this, quale] { analizza(quale); });
+    // The key that opens it from anywhere in the window, shown where it is learnt.
+    analisi->setShortcut(QKeySequence(Qt::Key_F3));
+    analisi->setShortcutVisibleInContextMenu(true);
     scelte.exec(dove);
 }
 

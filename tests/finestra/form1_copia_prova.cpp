@@ -97,7 +97,9 @@ QStringList Form1Copia::menu(const QString& casella, const QString& scelta)
         QAction* dascegliere = nullptr;
         for (QAction* voce : aperto.actions()) {
             if (!voce->isSeparator()) {
-                voci << voce->text() + (voce->isEnabled() ? QString() : QStringLiteral(" (spenta)"));
+                const bool tasto = !voce->shortcut().isEmpty() && voce->isShortcutVisibleInContextMenu();
+                voci << voce->text() + (tasto ? " [" + voce->shortcut().toString() + "]" : QString())
+                        + (voce->isEnabled() ? QString() : QStringLiteral(" (spenta)"));
                 if (voce->text() == scelta && voce->isEnabled()) {
                     dascegliere = voce;
                 }
@@ -125,7 +127,7 @@ void Form1Copia::copiaUnaCasella()
     QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
 
     const QStringList voci = menu(nomicaselle[indice], QStringLiteral("Copia"));
-    QCOMPARE(voci, (QStringList{"Copia", "Copia tutti i risultati", "Analizza la rete…"}));
+    QCOMPARE(voci, (QStringList{"Copia", "Copia tutti i risultati", "Analizza la rete… [F3]"}));
     verificaappunti(risultati()[indice]);
 }
 
@@ -152,7 +154,7 @@ void Form1Copia::caselleVuoteNonCopianoNulla()
     QVERIFY(attiva());
     QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
     const QStringList voci = menu(QStringLiteral("Label3"), QStringLiteral("Copia"));
-    QCOMPARE(voci, (QStringList{"Copia (spenta)", "Copia tutti i risultati (spenta)", "Analizza la rete…"}));
+    QCOMPARE(voci, (QStringList{"Copia (spenta)", "Copia tutti i risultati (spenta)", "Analizza la rete… [F3]"}));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("prima"));
 }
 
