@@ -44,6 +44,8 @@ CASI = [
     ("rapporto 1e6", "0.137", "1e6", "1", {"punti": "31", "serie": "E48"}),
     # Where ngspice's pi and the program's differ most: their ratio corrects it.
     ("rapporto 1e8", "3", "1e8", "1", {"punti": "21"}),
+    # Rs five decades under Z0: Γ taken from Z0 to Rs keeps its digits.
+    ("Rs lontana da Z0", "1", "1e3", "1e-3", {"punti": "21"}),
     ("due punti", "50", "50", "75", {"punti": "2"}),
     ("frequenza alta", "2400", "50", "10", {"punti": "25", "QL": "30"}),
     ("frequenza bassa", "0.0005", "1000", "8", {"punti": "25"}),
