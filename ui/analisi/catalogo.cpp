@@ -6,7 +6,6 @@
 #include <charconv>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quorvin {
 
@@ -185,38 +184,18 @@ std::string rigauso(Opzione opzione)
 {
     const DescrizioneOpzione& d = descrizione(opzione);
     // As GNU programs lay out their help: the descriptions in one column from
-    // the 19th, a name too long for it alone on its line, lines within 79,
-    // and the range never split.
+    // the 19th, a name too long for it alone on its line, and the range on a
+    // line of its own where it would pass the 79th column.
     constexpr std::size_t colonna = 18;
     constexpr std::size_t larghezza = 79;
+    const std::string acapo = "\n" + std::string(colonna, ' ');
     std::string riga = "  --" + std::string(d.nome) + " " + std::string(d.segnaposto);
-    std::size_t inizioriga = 0;
-    if (riga.size() + 1 > colonna) {
-        riga += "\n";
-        inizioriga = riga.size();
-    }
-    riga.resize(inizioriga + colonna, ' ');
-    std::vector<std::string> pezzi;
-    const std::string_view descrizione = d.descrizione;
-    for (std::size_t inizio = 0; inizio < descrizione.size();) {
-        const std::size_t fine = std::min(descrizione.find(' ', inizio), descrizione.size());
-        pezzi.emplace_back(descrizione.substr(inizio, fine - inizio));
-        inizio = fine + 1;
-    }
-    pezzi.back() += d.numerica ? "," : ":";
-    pezzi.push_back(intervallo(opzione));
-    for (const std::string& pezzo : pezzi) {
-        const bool primo = riga.size() == inizioriga + colonna;
-        if (!primo && riga.size() + 1 + pezzo.size() > inizioriga + larghezza) {
-            riga += "\n";
-            inizioriga = riga.size();
-            riga.append(colonna, ' ');
-        } else if (!primo) {
-            riga += ' ';
-        }
-        riga += pezzo;
-    }
-    return riga;
+    riga += riga.size() < colonna ? std::string(colonna - riga.size(), ' ') : acapo;
+    riga += std::string(d.descrizione) + (d.numerica ? "," : ":");
+    const std::string campo = intervallo(opzione);
+    const std::size_t acapoultimo = riga.rfind('\n');
+    const std::size_t usate = riga.size() - (acapoultimo == std::string::npos ? 0 : acapoultimo + 1);
+    return riga + (usate + 1 + campo.size() > larghezza ? acapo : " ") + campo;
 }
 
 const std::string_view messaggiofrequenzapositiva = "L'analisi della rete vale soltanto per una frequenza f positiva.";
