@@ -77,11 +77,11 @@ private slots:
     void salvaIlGrafico();
     void salvaLaSpazzata();
     void salvataggiNominanoIlProgetto();
+    void salvataggioAnnullatoOFallito_data();
     void salvataggioAnnullatoOFallito();
     void esportaOgniForma_data();
     void esportaOgniForma();
     void esportaDaTastiera();
-    void esportazioneAnnullataOFallita();
     void nienteTagliato();
     void entraNelloSchermo();
     void misuraSceltaUnaVolta();
@@ -821,29 +821,50 @@ void FinestraAnalisiInUso::salvataggiNominanoIlProgetto()
             QStringLiteral("spazzata") + progetto + "csv"}));
 }
 
+// Each save and export, by its button or its menu's entry.
+void FinestraAnalisiInUso::salvataggioAnnullatoOFallito_data()
+{
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<QString>("cosa");
+    const QString grafico = QStringLiteral("Il grafico non è stato salvato");
+    QTest::newRow("SVG") << "SalvaSVG" << grafico;
+    QTest::newRow("PNG") << "SalvaPNG" << grafico;
+    QTest::newRow("CSV") << "SalvaCSV"
+                         << "La spazzata non è stata salvata";
+    QTest::newRow("Touchstone") << "EsportaTouchstonepassaalto"
+                                << "Il file non è stato salvato";
+    QTest::newRow("SPICE") << "EsportaSPICEpassabasso"
+                           << "Il file non è stato salvato";
+}
+
 void FinestraAnalisiInUso::salvataggioAnnullatoOFallito()
 {
+    QFETCH(QString, comando);
+    QFETCH(QString, cosa);
     FinestraAnalisi* aperta = apri();
     QVERIFY(aperta);
     clicca(QStringLiteral("Command1"));
     QTemporaryDir cartella;
     QString risposta;
     aperta->impostachiedifile([&risposta](const QString&, const QString&, const QString&) { return risposta; });
-    for (const char* nome : {"SalvaSVG", "SalvaPNG", "SalvaCSV"}) {
-        // Cancelled: nothing written, nothing said.
-        risposta.clear();
-        QTest::mouseClick(aperta->findChild<QPushButton*>(QLatin1String(nome)), Qt::LeftButton);
-        QVERIFY(analizzati.isEmpty());
-        // A folder that does not exist: said in Italian, with the path.
-        risposta = cartella.filePath(QStringLiteral("manca/grafico"));
-        QTest::mouseClick(aperta->findChild<QPushButton*>(QLatin1String(nome)), Qt::LeftButton);
-        const QString cosa = QLatin1String(nome) == QLatin1String("SalvaCSV")
-            ? QStringLiteral("La spazzata non è stata salvata")
-            : QStringLiteral("Il grafico non è stato salvato");
-        QCOMPARE(analizzati, QStringList{cosa + QStringLiteral(": impossibile scrivere «%1».").arg(risposta)});
-        analizzati.clear();
-        QVERIFY(!QFile::exists(risposta));
-    }
+    auto* pulsante = aperta->findChild<QPushButton*>(comando);
+    auto* voce = aperta->findChild<QAction*>(comando);
+    QVERIFY(pulsante != nullptr || voce != nullptr);
+    const auto esegui = [&] {
+        if (pulsante != nullptr) {
+            QTest::mouseClick(pulsante, Qt::LeftButton);
+        } else {
+            voce->trigger();
+        }
+    };
+    // Cancelled: nothing written, nothing said.
+    esegui();
+    QVERIFY(analizzati.isEmpty());
+    // A folder that does not exist: said in Italian, with the path.
+    risposta = cartella.filePath(QStringLiteral("manca/file"));
+    esegui();
+    QCOMPARE(analizzati, QStringList{cosa + QStringLiteral(": impossibile scrivere «%1».").arg(risposta)});
+    QVERIFY(!QFile::exists(risposta));
     QCOMPARE(QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
@@ -950,32 +971,6 @@ void FinestraAnalisiInUso::esportaDaTastiera()
         QTest::qWait(500);
     }
     QVERIFY(analizzati.isEmpty());
-}
-
-void FinestraAnalisiInUso::esportazioneAnnullataOFallita()
-{
-    FinestraAnalisi* aperta = apri();
-    QVERIFY(aperta);
-    clicca(QStringLiteral("Command1"));
-    QTemporaryDir cartella;
-    QString risposta;
-    aperta->impostachiedifile([&risposta](const QString&, const QString&, const QString&) { return risposta; });
-    for (const char* voce : {"EsportaTouchstonepassaalto", "EsportaSPICEpassabasso"}) {
-        QAction* azione = aperta->findChild<QAction*>(QLatin1String(voce));
-        QVERIFY(azione);
-        // Cancelled: nothing written, nothing said.
-        risposta.clear();
-        azione->trigger();
-        QVERIFY(analizzati.isEmpty());
-        // A folder that does not exist: said in Italian, with the path.
-        risposta = cartella.filePath(QStringLiteral("manca/rete"));
-        azione->trigger();
-        QCOMPARE(analizzati,
-            QStringList{QStringLiteral("Il file non è stato salvato: impossibile scrivere «%1».").arg(risposta)});
-        analizzati.clear();
-        QVERIFY(!QFile::exists(risposta));
-    }
-    QCOMPARE(QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 void FinestraAnalisiInUso::nienteTagliato()
