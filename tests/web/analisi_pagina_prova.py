@@ -40,6 +40,9 @@ NESSUNA = "Nessuna rete da analizzare: premi «Calcola» nella finestra principa
 NONDISPONIBILE = "L'analisi non è disponibile: quorvin-analisi.wasm non è arrivato o non si avvia."
 L = "L , L1 [µH]"
 C = "C , C1 [pF]"
+# How many lines of the page the characters da … a of the text node n take.
+RIGHE = ("const righe = (n, da, a) => { const r = document.createRange(); r.setStart(n, da); r.setEnd(n, a);"
+         " return new Set([...r.getClientRects()].map(q => Math.round(q.bottom))).size; };")
 PRIMA = "Parti della serie {} scelte per il ROS a f più basso"
 # Each plot's element, download and format on the command line; then the sweep.
 VISTE = [("AnalisiGrafico", "AnalisiScaricaGrafico", "--svg", "ros"),
@@ -672,13 +675,11 @@ class Telefono(ProvaAnalisi):
                 self.assertGreaterEqual(min(larghezza, altezza), 44)
         # A number keeps its per-cent sign or unit on its line, in the narrow columns too.
         divisi, coppie = self.driver.execute_script(
-            "let divisi = [], coppie = 0;"
+            RIGHE + "let divisi = [], coppie = 0;"
             " for (const c of document.querySelectorAll('#AnalisiTabella td, #AnalisiTabella th')) {"
             " const n = c.firstChild; if (!n || n.nodeType !== 3) continue;"
             " for (const m of n.textContent.matchAll(/[0-9]\\s[%W]/g)) { coppie += 1;"
-            " const r = document.createRange(); r.setStart(n, m.index); r.setEnd(n, m.index + 3);"
-            " const righe = new Set([...r.getClientRects()].map(q => Math.round(q.bottom)));"
-            " if (righe.size > 1) divisi.push(n.textContent); } }"
+            " if (righe(n, m.index, m.index + 3) > 1) divisi.push(n.textContent); } }"
             " return [divisi, coppie]"
         )
         self.assertEqual(divisi, [])
@@ -690,10 +691,8 @@ class Telefono(ProvaAnalisi):
         self.clicca("Image1")
         # Each form's code, C-L-C and L1-C1-L1, on one line of its heading.
         righe = self.driver.execute_script(
-            "return [...document.querySelectorAll('#AnalisiTabella thead th')].slice(1).map(t => {"
-            " const n = t.firstChild; const i = n.textContent.lastIndexOf(' ') + 1;"
-            " const r = document.createRange(); r.setStart(n, i); r.setEnd(n, n.textContent.length);"
-            " return new Set([...r.getClientRects()].map(q => Math.round(q.bottom))).size; })"
+            RIGHE + "return [...document.querySelectorAll('#AnalisiTabella thead th')].slice(1).map(t => {"
+            " const n = t.firstChild; return righe(n, n.textContent.lastIndexOf(' ') + 1, n.textContent.length); })"
         )
         self.assertEqual(righe, [1, 1])
         # The page's face draws the non-breaking hyphen as its hyphen, not
