@@ -1,3 +1,4 @@
+#include "analisiriuscita.h"
 #include "analizza.h"
 #include "graficoanalisi.h"
 #include "scrivisvg.h"
@@ -22,9 +23,7 @@ using quorvin::Tratto;
 Grafico grafico(std::string_view f, std::string_view RL, std::string_view Rs, std::string_view serie = "E12",
     double larghezza = 640)
 {
-    const quorvin::EsitoAnalisi e = quorvin::analizza(f, RL, Rs, {serie, "5", "100", "401"});
-    EXPECT_TRUE(e.analisi) << e.messaggio;
-    return quorvin::graficoanalisi(*e.analisi, larghezza);
+    return quorvin::graficoanalisi(quorvin::prova::analisiriuscita(f, RL, Rs, {serie, "5", "100", "401"}), larghezza);
 }
 
 bool orizzontale(const Linea& l)

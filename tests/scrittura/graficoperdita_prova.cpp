@@ -1,3 +1,4 @@
+#include "analisiriuscita.h"
 #include "analizza.h"
 #include "graficoanalisi.h"
 #include "graficoperdita.h"
@@ -18,9 +19,7 @@ using quorvin::Linea;
 
 quorvin::Analisi analisi(std::string_view f, std::string_view RL, std::string_view Rs, std::string_view QL)
 {
-    const quorvin::EsitoAnalisi e = quorvin::analizza(f, RL, Rs, {"E12", "5", "100", "401", QL, "1000"});
-    EXPECT_TRUE(e.analisi) << e.messaggio;
-    return *e.analisi;
+    return quorvin::prova::analisiriuscita(f, RL, Rs, {"E12", "5", "100", "401", QL, "1000"});
 }
 
 // The axis from 0 dB to a round number at or above the highest loss of the

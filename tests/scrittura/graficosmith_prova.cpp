@@ -1,3 +1,4 @@
+#include "analisiriuscita.h"
 #include "analizza.h"
 #include "graficoanalisi.h"
 #include "graficosmith.h"
@@ -18,9 +19,7 @@ using quorvin::Tratto;
 
 quorvin::Analisi analisi(std::string_view f, std::string_view RL, std::string_view Rs, std::string_view punti = "401")
 {
-    const quorvin::EsitoAnalisi e = quorvin::analizza(f, RL, Rs, {"E12", "5", "100", punti});
-    EXPECT_TRUE(e.analisi) << e.messaggio;
-    return *e.analisi;
+    return quorvin::prova::analisiriuscita(f, RL, Rs, {"E12", "5", "100", punti});
 }
 
 struct Cerchio {

@@ -1,3 +1,4 @@
+#include "analisiriuscita.h"
 #include "analizza.h"
 #include "graficoanalisi.h"
 #include "larghezzeliberation.h"
@@ -20,9 +21,7 @@ using quorvin::vistegrafici;
 
 quorvin::Analisi analisi(std::string_view f, std::string_view QL = "100")
 {
-    const quorvin::EsitoAnalisi e = quorvin::analizza(f, "50", "300", {"E24", "5", "100", "401", QL, "1000"});
-    EXPECT_TRUE(e.analisi) << e.messaggio;
-    return *e.analisi;
+    return quorvin::prova::analisiriuscita(f, "50", "300", {"E24", "5", "100", "401", QL, "1000"});
 }
 
 // The box a text takes on the picture, in the face the views draw it with.
